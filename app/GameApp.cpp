@@ -1,0 +1,7 @@
+#include "app/GameApp.h"
+
+namespace Engine {
+
+GameApp::GameApp() { windowed = true; }
+
+}  // namespace Engine

@@ -1,0 +1,47 @@
+// The game's main routine and its frame: SDL start-up, the window and the
+// renderer, the event pump that feeds the widget manager, touch zoom and pan,
+// the smoothed update step, drawing, and pacing to 16 ms a frame.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace Engine {
+
+class AppBase;
+
+using AppFactory = std::function<std::unique_ptr<AppBase>()>;
+
+// The game's main routine; the arguments are not read. Returns the exit code.
+int RunGame(int argc, char** argv, const AppFactory& createApp);
+
+// One frame; false means quit. A quit request stays: every later call (the
+// outer loop after a dialog's nested frames) answers false too.
+bool RunFrame();
+
+// Reads the pointer position and stores it, scaled to logical coordinates, in
+// MouseX, MouseY.
+void UpdateMousePosition();
+
+// Prints "<message>: <SDL error>" and ends the process with exit code 1.
+[[noreturn]] void FatalSdlError(const char* message);
+
+// The pure steps of the frame, shared with the tests.
+uint32_t FrameDelay(uint32_t elapsedMs);  // 16 - elapsed, 0 for a late frame
+float NextUpdateMultiplier(float current, uint32_t lastFrameMs);
+void ApplyPinchZoom();
+void ClampViewPan(int logicalWidth, int logicalHeight);
+int ScaleToLogical(int windowCoordinate, int logicalSize, int windowSize);
+
+// Seams for the tests: the clock, the delay and the pointer state.
+struct FrameLoopHooks {
+  std::function<uint32_t()> getTicks;
+  std::function<void(uint32_t)> delay;
+  std::function<uint32_t(int*, int*)> getMouseState;
+};
+FrameLoopHooks& GetFrameLoopHooks();
+// Back to the start state (the sticky quit request and the SDL hooks).
+void ResetFrameLoop();
+
+}  // namespace Engine

@@ -1,0 +1,65 @@
+// Shared test helpers: a headless SDL window with a software renderer, a
+// temporary folder, and the log guard that fails a test on an unexpected error.
+#pragma once
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/Color.h"
+
+namespace EngineTest {
+
+// Inside its scope, logged errors and warnings are collected instead of failing the test.
+class ExpectLog {
+ public:
+  ExpectLog();
+  ~ExpectLog();
+  const std::vector<std::string>& Messages() const { return messages_; }
+  bool Contains(const std::string& fragment) const;
+
+ private:
+  std::vector<std::string> messages_;
+};
+
+// A fresh empty folder under the system's temporary folder, removed at the end.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  const std::string& Path() const { return path_; }
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+  void Write(const std::string& name, const std::string& contents) const;
+
+ private:
+  std::string path_;
+};
+
+// Enters a folder for the lifetime of the object.
+class ScopedChdir {
+ public:
+  explicit ScopedChdir(const std::string& path);
+  ~ScopedChdir();
+
+ private:
+  std::string previous_;
+};
+
+// SDL video with a hidden window and a software renderer (readable pixels).
+class SdlWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  Engine::Color PixelAt(int x, int y);
+
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  int width = 1366, height = 768;
+};
+
+// A texture of one solid colour (ARGB) for drawing tests.
+SDL_Texture* SolidTexture(SDL_Renderer* renderer, int w, int h, uint32_t argb);
+
+}  // namespace EngineTest
