@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Starts the real program under Xvfb: it must open its 1366x768 window on a
+# 1920x1080 screen and end cleanly (exit code 0) on SIGTERM.
+set -u
+game="$1"
+for tool in Xvfb xwininfo; do
+  command -v "$tool" >/dev/null || { echo "missing tool: $tool (scripts/deps.sh installs it)"; exit 1; }
+done
+work=$(mktemp -d)
+trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+display=":$((100 + RANDOM % 800))"
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do DISPLAY=$display xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
+
+# The X and GL driver libraries leak at exit; the engine's own leaks are the unit tests' concern.
+ASAN_OPTIONS=detect_leaks=0 HOME="$work" XDG_DATA_HOME="$work/share" DISPLAY=$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
+  "$game" >"$work/game.log" 2>&1 &
+pid=$!
+geometry=""
+for _ in $(seq 100); do
+  geometry=$(DISPLAY=$display xwininfo -root -tree 2>/dev/null | grep -o '"game" "game")  [0-9]*x[0-9]*' | grep -o '[0-9]*x[0-9]*$')
+  [ -n "$geometry" ] && break
+  sleep 0.1
+done
+kill -TERM "$pid"
+status=0
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$pid" 2>/dev/null; then
+  echo "the program did not end on SIGTERM"; kill -9 "$pid"; status=1
+fi
+wait "$pid"; code=$?
+echo "window: ${geometry:-none}, exit code: $code"
+[ "$geometry" = "1366x768" ] || { echo "expected a 1366x768 window"; cat "$work/game.log"; status=1; }
+[ "$code" -eq 0 ] || { echo "expected exit code 0"; cat "$work/game.log"; status=1; }
+exit $status
