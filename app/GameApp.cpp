@@ -1,7 +1,176 @@
 #include "app/GameApp.h"
 
+#include <cstdlib>
+
+#include "app/Board.h"
+#include "framework/FileLayer.h"
+#include "framework/Globals.h"
+#include "framework/Image.h"
+#include "framework/Log.h"
+#include "framework/Random.h"
+#include "framework/ResourceManager.h"
+#include "framework/SDLMixerSoundManager.h"
+#include "framework/WidgetManager.h"
+#include "framework/Xml.h"
+#include "scene/KelFile.h"
+
 namespace Engine {
 
-GameApp::GameApp() { windowed = true; }
+GameApp* TheGame() { return dynamic_cast<GameApp*>(TheApp); }
+
+GameApp::GameApp() {
+  sceneFactory = [this](const std::string& name) { return std::make_unique<KelFile>(this, name, false); };
+  windowed = false;
+  LoadVariables("default.xml");
+  language = "en";
+  if (!GetString("LOCALE").empty()) language = GetString("LOCALE");
+  LoadVariables(language + "/lang.xml");
+
+  int wide = std::atoi(GetString("GAMEWIDTH").c_str());
+  int narrow = std::atoi(GetString("GAMEWIDTHNOWIDESCREEN").c_str());
+  int high = std::atoi(GetString("GAMEHEIGHT").c_str());
+  if (wide == 0 || narrow == 0 || high == 0) {
+    wide = 1366;
+    narrow = 1024;
+    high = 768;
+  }
+  wideWidth = wide;
+  narrowWidth = narrow;
+  gameHeight = high;
+
+  title = GetString("GAME_TITLE");
+  productName = GetString("PROD_NAME");
+  customCursors = GetString("CUSTOM_CURSOR_DEFAULT") != "OFF";
+  environmentVolume = 0.75f;
+  voiceVolume = 0.75f;
+
+  logicalWidth = widescreen ? wideWidth : narrowWidth;
+  logicalHeight = gameHeight;
+  currentMusicVolume = 0.75f;
+  currentSoundVolume = 0.75f;
+}
+
+GameApp::~GameApp() { DestroyCaches(); }
+
+void GameApp::DestroyCaches() {
+  // The Board and everything under it point at cached scenes and at the sound
+  // scheme: it goes first, and every pointer is cleared before its object is
+  // deleted, since a scene's "_destroy" script may still reach for them.
+  if (Board* b = board) {
+    board = nullptr;
+    widgetManager->RemoveWidget(b);
+    delete b;
+  }
+  if (SoundScheme* scheme = soundScheme) {
+    soundScheme = nullptr;
+    (void)scheme;  // the sound scheme arrives with the music and ambience
+  }
+  while (!sceneCache.empty()) {
+    KelFile* scene = sceneCache.back();
+    sceneCache.pop_back();
+    delete scene;
+  }
+  while (!imageCache.empty()) {
+    Image* image = imageCache.back().second;
+    imageCache.pop_back();
+    delete image;
+  }
+  StopAllSounds();
+  if (KelFile* empty = nullScene_) {
+    nullScene_ = nullptr;
+    delete empty;
+  }
+
+}
+
+bool GameApp::LoadVariables(const std::string& path) {
+  XmlDocument doc;
+  if (!doc.LoadFile(path)) return false;
+  const TiXmlElement* root = doc.FirstChildElement("variables");
+  for (const TiXmlElement* e = root ? root->FirstChildElement() : nullptr; e; e = e->NextSiblingElement()) {
+    if (std::string(e->Value()) == "string") SetString(XmlAttribute(e, "name"), XmlAttribute(e, "val"));
+  }
+  return true;
+}
+
+void GameApp::LoadResourceList() {}
+
+void GameApp::Init() {}
+
+void GameApp::CreateBoard() {
+  board = new Board;
+  board->SetSoundScheme(soundScheme);
+  board->SetCursor("cursor");
+  board->Resize(0, 0, logicalWidth, logicalHeight);
+  widgetManager->AddWidget(board);
+}
+
+void GameApp::AltEnter() {}
+
+void GameApp::LoadingStep() {}
+
+Image* GameApp::GetImage(const std::string& name) {
+  for (const auto& entry : imageCache)
+    if (EqualsIgnoreCase(entry.first, name) == 0) return entry.second;
+  Image* image = AppBase::GetImage(name);
+  if (image) imageCache.emplace_back(name, image);
+  return image;
+}
+
+KelFile* GameApp::GetNullScene() {
+  if (!nullScene_) {
+    nullScene_ = new KelFile(this, "null", false);
+    nullScene_->loaded = false;
+  }
+  return nullScene_;
+}
+
+KelFile* GameApp::GetScene(const std::string& name) {
+  for (KelFile* scene : sceneCache)
+    if (EqualsIgnoreCase(scene->name, name) == 0) return scene;
+  std::string key = ToLower(name);
+  // A scene whose linking asks for itself, or for a scene that asks for it
+  // back, would otherwise be built without end.
+  if (scenesUnderConstruction_.count(key)) {
+    LogWarning("scene %s asks for itself while it is being loaded", key.c_str());
+    return GetNullScene();
+  }
+  scenesUnderConstruction_.insert(key);
+  std::unique_ptr<KelFile> scene = sceneFactory(name);
+  scenesUnderConstruction_.erase(key);
+  if (scene && scene->loaded) {
+    sceneCache.push_back(scene.release());
+    return sceneCache.back();
+  }
+  return GetNullScene();
+}
+
+bool GameApp::PlaySound(const std::string&, float, float, bool, bool) { return false; }
+
+void GameApp::StopAllSounds() {
+  playingNames.clear();
+  playingIds.clear();
+}
+
+bool GameApp::SaveSettings() { return false; }
+
+void GameApp::Shutdown() {
+  if (!shutdownDone_) {
+    shutdownDone_ = true;
+    SaveSettings();
+    if (board) board->SaveGame();
+  }
+  AppBase::Shutdown();
+}
+
+void GameApp::LostFocus() {
+  AppBase::LostFocus();
+  if (board) board->SetPaused(true);
+}
+
+void GameApp::GotFocus() {
+  AppBase::GotFocus();
+  if (board) board->SetPaused(false);
+}
 
 }  // namespace Engine
