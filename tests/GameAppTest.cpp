@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "app/GameApp.h"
+#include "framework/FileLayer.h"
+#include "framework/Globals.h"
+#include "scene/KelFile.h"
+#include "tests/TestSupport.h"
+
+using namespace Engine;
+
+namespace {
+const char* const kDefault =
+    "<variables>\n"
+    "  <string name=\"LOCALE\" val=\"de\"/>\n"
+    "  <string name=\"GAME_TITLE\" val=\"Sample\"/>\n"
+    "  <string name=\"PROD_NAME\" val=\"SampleGame\"/>\n"
+    "  <string name=\"GREETING\" val=\"Hello\"/>\n"
+    "  <other name=\"IGNORED\" val=\"x\"/>\n"
+    "  <string name=\"GAMEWIDTH\" val=\"1280\"/>\n"
+    "  <string name=\"GAMEWIDTHNOWIDESCREEN\" val=\"1000\"/>\n"
+    "</variables>\n";
+const char* const kGerman = "<variables><string name=\"GREETING\" val=\"Hallo\"/></variables>";
+}  // namespace
+
+TEST(GameApp, VariablesOverrideInOrderAndSizesDefaultTogether) {
+  EngineTest::TempDir dir;
+  dir.Write("default.xml", kDefault);
+  dir.Write("de/lang.xml", kGerman);
+  EngineTest::ScopedChdir in(dir.Path());
+  GameApp app;
+  EXPECT_EQ(app.language, "de");
+  EXPECT_EQ(app.GetString("GREETING"), "Hallo");
+  EXPECT_EQ(app.GetString("IGNORED"), "");
+  EXPECT_EQ(app.title, "Sample");
+  EXPECT_EQ(app.productName, "SampleGame");
+  // GAMEHEIGHT is missing, so all three sizes take their defaults.
+  EXPECT_EQ(app.wideWidth, 1366);
+  EXPECT_EQ(app.narrowWidth, 1024);
+  EXPECT_EQ(app.gameHeight, 768);
+  EXPECT_EQ(app.logicalWidth, 1366);
+  EXPECT_EQ(TheGame(), &app);
+}
+
+TEST(GameApp, WithoutVariableFilesTheDefaultsHold) {
+  EngineTest::TempDir dir;
+  EngineTest::ScopedChdir in(dir.Path());
+  GameApp app;
+  EXPECT_EQ(app.language, "en");
+  EXPECT_TRUE(app.customCursors);
+  EXPECT_EQ(app.environmentVolume, 0.75f);
+  EXPECT_EQ(app.voiceVolume, 0.75f);
+}
+
+namespace {
+// Scenes that the test builds by hand: "loop" asks for itself while it is
+// built, "ping" and "pong" ask for each other.
+class SceneCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app.reset(new GameApp);
+    app->sceneFactory = [this](const std::string& name) {
+      ++built[ToLower(name)];
+      auto scene = std::make_unique<KelFile>(app.get(), name, false);
+      if (scene->name == "loop") inner = app->GetScene("LOOP");
+      if (scene->name == "ping") inner = app->GetScene("pong");
+      if (scene->name == "pong") inner = app->GetScene("ping");
+      scene->loaded = scene->name != "missing";
+      return scene;
+    };
+  }
+  EngineTest::TempDir dir;
+  EngineTest::ScopedChdir in{dir.Path()};
+  std::unique_ptr<GameApp> app;
+  std::map<std::string, int> built;
+  KelFile* inner = nullptr;
+};
+}  // namespace
+
+TEST_F(SceneCacheTest, EachSceneIsLoadedOnceByName) {
+  KelFile* a = app->GetScene("Cursors");
+  EXPECT_EQ(app->GetScene("cursors"), a);
+  EXPECT_EQ(built["cursors"], 1);
+  KelFile* missing = app->GetScene("missing");
+  EXPECT_EQ(missing->name, "null");
+  EXPECT_FALSE(missing->loaded);
+  EXPECT_EQ(app->GetScene("missing"), missing);
+  EXPECT_EQ(built["missing"], 2);  // a failed name is tried again
+}
+
+TEST_F(SceneCacheTest, SceneAskingForItselfGetsTheNullScene) {
+  EngineTest::ExpectLog log;
+  KelFile* loop = app->GetScene("loop");
+  EXPECT_EQ(loop->name, "loop");
+  EXPECT_EQ(inner, app->GetNullScene());
+  EXPECT_TRUE(log.Contains("loop"));
+  KelFile* ping = app->GetScene("ping");
+  EXPECT_EQ(ping->name, "ping");
+  EXPECT_EQ(app->GetScene("pong")->name, "pong");  // cached while ping was built
+  EXPECT_EQ(built["ping"], 1);
+  EXPECT_EQ(built["pong"], 1);
+}
