@@ -12,6 +12,7 @@
 #include "framework/SDLMixerSoundManager.h"
 #include "framework/WidgetManager.h"
 #include "framework/Xml.h"
+#include "scene/KelEffectsLibrary.h"
 #include "scene/KelFile.h"
 
 namespace Engine {
@@ -50,7 +51,12 @@ GameApp::GameApp() {
   currentSoundVolume = 0.75f;
 }
 
-GameApp::~GameApp() { DestroyCaches(); }
+GameApp::~GameApp() {
+  DestroyCaches();
+  // After the scenes: their running effects share the library's pictures.
+  delete particleLibrary;
+  particleLibrary = nullptr;
+}
 
 void GameApp::DestroyCaches() {
   // The Board and everything under it point at cached scenes and at the sound
