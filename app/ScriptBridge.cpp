@@ -1,11 +1,10 @@
 #include "app/ScriptBridge.h"
 
-#include <lua.hpp>
-
 #include <algorithm>
 #include <cassert>
 #include <climits>
 #include <cmath>
+#include <lua.hpp>
 #include <vector>
 
 #include "app/DialogModal.h"
@@ -38,9 +37,9 @@ struct BridgeState {
 
 BridgeState bridge;
 
-// Whole part of a value the way the original platform's conversion gives it:
-// NaN and values outside the int range become INT_MIN instead of being
-// undefined behaviour.
+// Whole part of a value as the x86 conversion the game's scripts were written
+// against gives it: NaN and values outside the int range become INT_MIN
+// (in C++ they would be undefined behaviour).
 int TruncateToInt(double value) {
   if (!(value > static_cast<double>(INT_MIN) - 1.0 && value < static_cast<double>(INT_MAX) + 1.0)) return INT_MIN;
   return static_cast<int>(value);
@@ -172,7 +171,7 @@ int MathRandom(lua_State* L) {
 int MathRandomSeed(lua_State* L) {
   double n = luaL_checknumber(L, 1);
   // The seed is the number's integer part cut to 32 bits; out of range, the
-  // original platform's conversion gave 0.
+  // x86 conversion gives 0.
   uint32_t seed = 0;
   if (n > -9.2233720368547758e18 && n < 9.2233720368547758e18) seed = static_cast<uint32_t>(static_cast<int64_t>(n));
   SeedRand(seed);

@@ -2,9 +2,8 @@
 // InitScripting in the order of one table. App files only: it names Lua's types.
 #pragma once
 
-#include <lua.hpp>
-
 #include <cstddef>
+#include <lua.hpp>
 
 namespace Engine {
 

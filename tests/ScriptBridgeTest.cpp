@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <lua.hpp>
-
 #include <cmath>
+#include <lua.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -225,8 +224,8 @@ TEST_F(ScriptBridgeTest, CheckGlobalNeedsANonZeroNumber) {
     const char* answer;
     bool expected;
   } rows[] = {
-      {"1", true},     {"-1.5", true}, {"0", false},  {"0.9", false},
-      {"'1'", false},  {"true", false}, {"nil", false}, {"{}", false},  {"1e300", true},
+      {"1", true},     {"-1.5", true}, {"0", false},  {"0.9", false},  {"'1'", false},
+      {"true", false}, {"nil", false}, {"{}", false}, {"1e300", true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.answer);
@@ -336,9 +335,8 @@ TEST_F(ScriptBridgeTest, DelayedCommandRunsOnceWhenItsTimeHasPassed) {
     float frameTime;
     int expectedFrame;
   } rows[] = {
-      {"0.05", 2, 3},   {"0.1", 3, 4}, {"0", 2, 1},  {"-1", 1, 1},
-      {"'x'", 2, 1},  // not a number: no delay
-      {"nil", 3, 1},   {"0/0", 1, 1},
+      {"0.05", 2, 3}, {"0.1", 3, 4}, {"0", 2, 1}, {"-1", 1, 1}, {"'x'", 2, 1},  // not a number: no delay
+      {"nil", 3, 1},  {"0/0", 1, 1},
   };
   KelFile hall(nullptr, "Hall", false);
   KelFile yard(nullptr, "Yard", false);
@@ -389,8 +387,9 @@ TEST_F(ScriptBridgeTest, CommandQueuedByARunningCommandHasThisFrameSubtracted) {
 
 TEST_F(ScriptBridgeTest, FinishedCommandsLeaveTheRestInOrder) {
   RunScriptString("log = ''");
-  RunScriptString("delay(0.05, 'log = log .. [[a]]') delay(0.01, 'log = log .. [[b]]') "
-                  "delay(0.05, 'log = log .. [[c]]') delay(1, 'log = log .. [[d]]')");
+  RunScriptString(
+      "delay(0.05, 'log = log .. [[a]]') delay(0.01, 'log = log .. [[b]]') "
+      "delay(0.05, 'log = log .. [[c]]') delay(1, 'log = log .. [[d]]')");
   EXPECT_EQ(DelayedCommandCount(), 4u);
   UpdateScriptFrame(2);
   EXPECT_EQ(GlobalText("log"), "b");
@@ -426,8 +425,9 @@ TEST_F(ScriptBridgeTest, DialogOpenedByADelayedCommandDoesNotRunItAgain) {
   RunScriptString("dialogs = 0 later = 0 nestedlater = 0");
   // "later" comes after the dialog's command in the list; the nested frames
   // count its time, and it runs once, inside them.
-  RunScriptString("delay(0, 'dialogs = dialogs + 1 opendialog() delay(0.01, [[nestedlater = nestedlater + 1]])') "
-                  "delay(0.03, 'later = later + 1 laterdepth = dialogs')");
+  RunScriptString(
+      "delay(0, 'dialogs = dialogs + 1 opendialog() delay(0.01, [[nestedlater = nestedlater + 1]])') "
+      "delay(0.03, 'later = later + 1 laterdepth = dialogs')");
   UpdateScriptFrame(2);
   EXPECT_EQ(GetScriptNumber("dialogs"), 1);
   EXPECT_EQ(GetScriptNumber("later"), 1);
@@ -480,8 +480,9 @@ TEST_F(ScriptBridgeTest, StackStaysBalancedOverManyCalls) {
   lua_State* L = ScriptState();
   KelFile hall(nullptr, "hall", false);
   auto door = AddObject(hall, 1);
-  RunScriptString("function handler(t) return 1, 2, 3 end function bad() error('x') end "
-                  "function CheckGlobal() return 1, 2 end");
+  RunScriptString(
+      "function handler(t) return 1, 2, 3 end function bad() error('x') end "
+      "function CheckGlobal() return 1, 2 end");
   EngineTest::ExpectLog log;
   for (int i = 0; i < 300; ++i) {
     CallScriptFunction("handler", &hall, door.get(), "t");
@@ -747,7 +748,7 @@ TEST_F(ScriptSettingsTest, VolumesAreClampedAndKeptWhenNotNumbers) {
     const char* value;
     float expected;
   } rows[] = {
-      {"50", 0.5f}, {"150", 1.0f}, {"-20", 0.0f}, {"'25'", 0.25f}, {"'loud'", 0.25f},
+      {"50", 0.5f},   {"150", 1.0f},  {"-20", 0.0f}, {"'25'", 0.25f}, {"'loud'", 0.25f},
       {"nil", 0.25f}, {"0/0", 0.25f}, {"1/0", 1.0f}, {"0", 0.0f},
   };
   for (const char* global : {"MUSICVOLUME", "SOUNDVOLUME", "ENVIRONMENTVOLUME", "VOICEVOLUME"}) {
