@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/Board.h"
+#include "app/ScriptBridge.h"
 #include "framework/FileLayer.h"
 #include "framework/Globals.h"
 #include "framework/Image.h"
@@ -44,13 +45,17 @@ GameApp::GameApp() {
   environmentVolume = 0.75f;
   voiceVolume = 0.75f;
 
+  InitScripting();
   logicalWidth = widescreen ? wideWidth : narrowWidth;
   logicalHeight = gameHeight;
   currentMusicVolume = 0.75f;
   currentSoundVolume = 0.75f;
 }
 
-GameApp::~GameApp() { DestroyCaches(); }
+GameApp::~GameApp() {
+  DestroyCaches();
+  CloseScripting();
+}
 
 void GameApp::DestroyCaches() {
   // The Board and everything under it point at cached scenes and at the sound
@@ -95,7 +100,7 @@ bool GameApp::LoadVariables(const std::string& path) {
 
 void GameApp::LoadResourceList() {}
 
-void GameApp::Init() {}
+void GameApp::Init() { SetScriptNumber("PARAM_WIDESCREEN", logicalWidth != narrowWidth ? 1 : 0); }
 
 void GameApp::CreateBoard() {
   board = new Board;
@@ -105,7 +110,8 @@ void GameApp::CreateBoard() {
   widgetManager->AddWidget(board);
 }
 
-void GameApp::AltEnter() {}
+// The scripts' own handler, if they define one, with no scene or object as context.
+void GameApp::AltEnter() { CallScriptFunction("altenter", nullptr, nullptr); }
 
 void GameApp::LoadingStep() {}
 
