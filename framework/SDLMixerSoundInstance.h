@@ -40,6 +40,7 @@ class SDLMixerSoundInstance {
   void ApplyVolume();
   Mix_Chunk* Chunk() const { return chunk_; }
   int Channel() const { return channel_; }
+  // The released flag as it stands, without applying a due auto-release.
   bool WasReleased() const { return released_; }
 
  private:

@@ -33,8 +33,7 @@ const uint32_t kSweepInterval = 1000;
 
 SDLMixerSoundManager::SDLMixerSoundManager() : SDLMixerSoundManager(AudioMixer::System(), SDL_GetTicks) {}
 
-SDLMixerSoundManager::SDLMixerSoundManager(AudioMixer& mixer, Clock clock)
-    : mixer_(mixer), clock_(std::move(clock)) {
+SDLMixerSoundManager::SDLMixerSoundManager(AudioMixer& mixer, Clock clock) : mixer_(mixer), clock_(std::move(clock)) {
   openedAudio_ = mixer_.OpenGameAudio();
   if (mixer_.IsAudioOpen()) mixer_.AllocateChannels(kChannelCount);
   lastSweep_ = clock_();

@@ -67,12 +67,11 @@ TEST_F(SoundFolder, LoadSoundTriesTheNameThenWavOggMp3) {
     const char* path;
     bool found;
   } rows[] = {
-      {"sounds/beep", true},       // .wav
-      {"Sounds\\Rain", true},      // .ogg, through the lower-casing file layer
+      {"sounds/beep", true},         // .wav
+      {"Sounds\\Rain", true},        // .ogg, through the lower-casing file layer
       {"SOUNDS\\\\RAIN.OGG", true},  // a doubled backslash is one separator
-      {"sounds/bare", true},       // the name as given comes first
-      {"sounds/missing", false},
-      {"", false},
+      {"sounds/bare", true},         // the name as given comes first
+      {"sounds/missing", false},    {"", false},
   };
   for (const Row& row : rows) {
     int id = manager.LoadSound(row.path);
@@ -159,10 +158,17 @@ TEST_F(SoundFolder, PlayAndReleaseLoopLeavesNothingBehind) {
       a.Play(false, true);
       b.Play(true, false);
       switch (round % 4) {
-        case 0: b.Release(); break;
-        case 1: manager.ReleaseChannels(); break;
-        case 2: a.Stop(); break;
-        default: break;
+        case 0:
+          b.Release();
+          break;
+        case 1:
+          manager.ReleaseChannels();
+          break;
+        case 2:
+          a.Stop();
+          break;
+        default:
+          break;
       }
       manager.ReleaseSound(rain);
     }
@@ -294,7 +300,7 @@ TEST_F(SoundChannels, ChannelVolumeIsVolumeTimesBaseTimesMaster) {
     double master, volume, base;
     int expected;
   } rows[] = {
-      {1.0, 1.0, 1.0, 128}, {0.5, 1.0, 0.8, 51}, {0.0, 1.0, 1.0, 0},    {1.0, 0.5, 0.5, 32},
+      {1.0, 1.0, 1.0, 128}, {0.5, 1.0, 0.8, 51},  {0.0, 1.0, 1.0, 0},  {1.0, 0.5, 0.5, 32},
       {0.3, 1.0, 1.0, 38},  {1.0, 1.0, 1.5, 128}, {1.0, -0.5, 1.0, 0}, {0.75, 0.5, 1.0, 48},
   };
   for (const Row& row : rows) {
@@ -335,8 +341,8 @@ TEST_F(SoundChannels, PanTable) {
   struct Row {
     int pan, left, right;
   } rows[] = {
-      {0, 128, 127},     {10000, 0, 255},  {-10000, 255, 0}, {5000, 64, 191},   {-5000, 192, 63},
-      {99, 128, 127},    {150, 127, 128},  {-199, 129, 126}, {20000, 0, 255},   {-20000, 255, 0},
+      {0, 128, 127},  {10000, 0, 255}, {-10000, 255, 0}, {5000, 64, 191}, {-5000, 192, 63},
+      {99, 128, 127}, {150, 127, 128}, {-199, 129, 126}, {20000, 0, 255}, {-20000, 255, 0},
   };
   for (const Row& row : rows) {
     SoundHandle sound = manager.AcquireInstance(id);
