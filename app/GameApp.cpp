@@ -11,6 +11,7 @@
 #include "framework/Random.h"
 #include "framework/ResourceManager.h"
 #include "framework/SDLMixerSoundManager.h"
+#include "framework/SoundHandle.h"
 #include "framework/WidgetManager.h"
 #include "framework/Xml.h"
 #include "scene/KelFile.h"
@@ -151,9 +152,49 @@ KelFile* GameApp::GetScene(const std::string& name) {
   return GetNullScene();
 }
 
-bool GameApp::PlaySound(const std::string&, float, float, bool, bool) { return false; }
+bool GameApp::PlaySound(const std::string& name, float lowest, float highest, bool stop, bool loop) {
+  if (!soundManager) return false;
+  std::string n = ToLower(name);
+  float voiceFactor = n.rfind("voiceovers/", 0) == 0 ? voiceVolume : 1.0f;
+  SoundHandle instance;
+  size_t i = 0;
+  while (i < playingNames.size() && EqualsIgnoreCase(playingNames[i], n) != 0) ++i;
+  if (i < playingNames.size()) {
+    if (stop) {
+      soundManager->ReleaseSound(playingIds[i]);
+      playingNames.erase(playingNames.begin() + static_cast<long>(i));
+      playingIds.erase(playingIds.begin() + static_cast<long>(i));
+      return true;
+    }
+    instance = soundManager->AcquireInstance(playingIds[i]);
+    // A known sound without a free channel still answers true: the story's
+    // command runner skips the next command on false, and must not depend on
+    // how busy the channels are.
+    if (!instance) return true;
+  } else {
+    if (stop) return true;
+    int id = soundManager->LoadSound("sounds/" + n);
+    if (id == -1) return false;
+    instance = soundManager->AcquireInstance(id);
+    if (!instance) return false;
+    playingNames.push_back(n);
+    playingIds.push_back(id);
+  }
+  float volume = lowest + static_cast<float>(Rand() % 255) * (highest - lowest) / 255.0f;
+  SetSfxVolume(1.0f);
+  instance.SetVolume(1.0);
+  instance.SetBaseVolume(volume * voiceFactor);
+  instance.Play(loop, true);
+  SetSfxVolume(currentSoundVolume);
+  return true;
+}
 
 void GameApp::StopAllSounds() {
+  if (soundManager) {
+    soundManager->ReleaseChannels();
+    for (int id : playingIds)
+      if (id >= 0) soundManager->ReleaseSound(id);
+  }
   playingNames.clear();
   playingIds.clear();
 }
