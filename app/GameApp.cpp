@@ -82,6 +82,10 @@ void GameApp::DestroyCaches() {
     delete image;
   }
   StopAllSounds();
+  if (KelObject* dummy = dummyObject_) {
+    dummyObject_ = nullptr;
+    delete dummy;
+  }
   if (KelFile* empty = nullScene_) {
     nullScene_ = nullptr;
     delete empty;
@@ -130,6 +134,15 @@ KelFile* GameApp::GetNullScene() {
     nullScene_->loaded = false;
   }
   return nullScene_;
+}
+
+KelObject* GameApp::GetDummyObject() {
+  if (!dummyObject_) {
+    dummyObject_ = new KelObject(GetNullScene());
+    dummyObject_->y = dummyObject_->loadY = dummyObject_->poseY = 10000;
+    dummyObject_->number = -1;
+  }
+  return dummyObject_;
 }
 
 KelFile* GameApp::GetScene(const std::string& name) {
