@@ -176,7 +176,9 @@ KelFile::KelFile(GameApp* application, const std::string& sceneName, bool loadIm
   XmlDocument doc;
   if (doc.LoadFile(descriptionPath)) {
     loaded = true;
-  } else if (doc.Error() && doc.ErrorId() != TiXmlBase::TIXML_ERROR_OPENING_FILE) {
+  } else if (!doc.Error()) {
+    LogWarning("scene description %s is empty", descriptionPath.c_str());
+  } else if (doc.ErrorId() != TiXmlBase::TIXML_ERROR_OPENING_FILE) {
     // A scene without a description is normal (the shared empty scene, a
     // locale scene a game does not have); a broken one is not.
     LogWarning("scene description %s does not parse: %s (line %d)", descriptionPath.c_str(), doc.ErrorDesc(),

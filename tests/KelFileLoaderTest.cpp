@@ -246,6 +246,12 @@ TEST_F(SceneLoaderTest, MissingOrBrokenDescriptionLeavesAnEmptySceneWhoseEventsS
     EXPECT_TRUE(log.Contains("data/xml/broken.xml"));
   }
   EXPECT_EQ(Eval("inits"), 1);
+  dir.Write("data/xml/blank.xml", "");
+  {
+    EngineTest::ExpectLog log;
+    EXPECT_FALSE(Load("blank")->loaded);
+    EXPECT_TRUE(log.Contains("data/xml/blank.xml is empty"));
+  }
   auto missing = Load("missing");  // no log line: a scene may simply not exist
   EXPECT_FALSE(missing->loaded);
   EXPECT_EQ(Asked("class_missing", "_postinit"), 1);
