@@ -2,9 +2,7 @@
 
 namespace Engine {
 
-std::unique_ptr<DataElement> SingleDataElement::Duplicate() const {
-  return std::make_unique<SingleDataElement>(text);
-}
+std::unique_ptr<DataElement> SingleDataElement::Duplicate() const { return std::make_unique<SingleDataElement>(text); }
 
 ListDataElement::ListDataElement(const ListDataElement& other) : DataElement(true) {
   elements.reserve(other.elements.size());

@@ -76,7 +76,7 @@ class FontData : public DescParser {
   int referenceCount = 0;  // the ImageFonts sharing this data
   AppBase* application = nullptr;
   int defaultPointSize = 0;
-  uint8_t charMap[256];  // every character is replaced through it before use
+  uint8_t charMap[256];                            // every character is replaced through it before use
   std::vector<std::unique_ptr<FontLayer>> layers;  // in creation order
   std::map<std::string, FontLayer*> layerNames;    // by upper-case name
   std::string sourcePath;

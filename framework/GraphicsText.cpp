@@ -52,8 +52,8 @@ void Graphics::DrawString(const std::string& text, int x, int y) {
   if (ImageFont* font = GetFont()) font->DrawString(*this, x, y, text, color_, clipRect_);
 }
 
-int Graphics::DrawCodedText(const std::string& text, int x, int y, int width, int justification, bool draw,
-                            int start, int length, int oldColor) {
+int Graphics::DrawCodedText(const std::string& text, int x, int y, int width, int justification, bool draw, int start,
+                            int length, int oldColor) {
   ImageFont* font = GetFont();
   if (!font) return 0;
   y += kBaselineDrop;

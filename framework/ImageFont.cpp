@@ -144,7 +144,8 @@ void ImageFont::RebuildActiveLayers() {
   // the metrics (the shared fonts are built while the two are still equal).
   AppBase* app = fontData_->application ? fontData_->application : TheApp;
   float factor = 1.0f;
-  if (app && app->windowHeight > 0) factor = static_cast<float>(app->logicalHeight) / static_cast<float>(app->windowHeight);
+  if (app && app->windowHeight > 0)
+    factor = static_cast<float>(app->logicalHeight) / static_cast<float>(app->windowHeight);
   ascent = Trunc(ascent * factor);
   ascentPadding = Trunc(ascentPadding * factor);
   height = Trunc(height * factor);
