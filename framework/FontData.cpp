@@ -20,6 +20,14 @@ bool OneCharacter(const std::string& text, uint8_t& code) {
   return true;
 }
 
+int Depth(const DataElement& element) {
+  if (!element.isList) return 0;
+  int deepest = 0;
+  for (const auto& item : static_cast<const ListDataElement&>(element).elements)
+    deepest = std::max(deepest, Depth(*item));
+  return deepest + 1;
+}
+
 // 32-bit wrapping, as the numbers were in the files' own arithmetic.
 int Wrap(int64_t value) { return static_cast<int32_t>(static_cast<uint32_t>(value)); }
 }  // namespace
@@ -167,6 +175,9 @@ bool FontData::Define(const Statement& s) {
   if (value.isList) {
     auto list = std::make_unique<ListDataElement>();
     if (!Evaluate(static_cast<const ListDataElement&>(value), *list)) return false;
+    // Defines built from defines nest deeper each time; a bound keeps every
+    // later copy and evaluation of them within the stack.
+    if (Depth(*list) > kMaxListDepth) return Error("List Nesting Too Deep");
     stored = std::move(list);
   } else if (DataElement* existing = Dereference(WordOf(value))) {
     stored = existing->Duplicate();

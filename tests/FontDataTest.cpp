@@ -247,6 +247,16 @@ TEST_F(FontDataTest, CommandTable) {
             pictures.Requests().end());
 }
 
+TEST_F(FontDataTest, DefinesOfDefinesStayWithinTheNestingBound) {
+  RecordingFontData data;
+  ASSERT_TRUE(data.ParseStatement("Define D0 (1)"));
+  int failedAt = -1;
+  for (int i = 1; i < 200 && failedAt < 0; ++i)
+    if (!data.ParseStatement("Define D" + std::to_string(i) + " (D" + std::to_string(i - 1) + ")")) failedAt = i;
+  EXPECT_EQ(failedAt, DescParser::kMaxListDepth);
+  EXPECT_EQ(data.messages, std::vector<std::string>{"List Nesting Too Deep"});
+}
+
 TEST_F(FontDataTest, LoadsOnceFromAFile) {
   EngineTest::GlyphPictures pictures(renderer);
   pictures.Add("Data/fonts/glyphs", 16, 8, 0xFFFFFFFF);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/AppBase.h"
+#include "framework/Globals.h"
 #include "framework/Graphics.h"
 #include "framework/Image.h"
 #include "framework/ImageFont.h"
@@ -51,6 +52,13 @@ class ScreenPart {
 TEST_F(SampleFontTest, TheGeneratedFontsDrawReadableText) {
   EngineTest::ScopedChdir inGame(GAME_DIR);
   AppBase app;
+  app.renderer = renderer;
+  SDL_Renderer* previousRenderer = MainRenderer;
+  MainRenderer = renderer;
+  struct Restore {
+    SDL_Renderer* renderer;
+    ~Restore() { MainRenderer = renderer; }
+  } restore{previousRenderer};
   std::unique_ptr<Image> probe(app.GetImage("Data/fonts/philosopher20bold"));
   if (!probe || probe->GetHeight() == 0) GTEST_SKIP() << "the image lookup cannot load the sample glyph pictures";
 
