@@ -232,8 +232,8 @@ std::optional<DecodedImage> ReadGifImage(SDL_RWops* stream, std::string* problem
   if ((flags & 0x80) && !ReadColourTable(stream, flags, palette)) return refuse("a GIF colour table cut short");
   uint8_t minimumCodeSize = 0;
   if (!ReadBytes(stream, &minimumCodeSize, 1)) return refuse("a GIF picture without data");
-  // Pixel indices are bytes: a larger starting code size cannot be valid.
-  if (minimumCodeSize < 1 || minimumCodeSize > 8)
+  // Pixel indices are bytes, and below 2 bits the first free code would not fit the first code size.
+  if (minimumCodeSize < 2 || minimumCodeSize > 8)
     return refuse(StrFormat("a GIF picture with LZW code size %d", minimumCodeSize));
 
   DecodedImage image;
