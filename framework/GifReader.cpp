@@ -13,9 +13,7 @@ constexpr int kMaxCodes = 4096;
 // Indices past the colour table, or a picture with no table at all.
 constexpr uint32_t kMissingColour = 0xFF000000u;
 
-bool ReadBytes(SDL_RWops* stream, void* buffer, size_t count) {
-  return SDL_RWread(stream, buffer, 1, count) == count;
-}
+bool ReadBytes(SDL_RWops* stream, void* buffer, size_t count) { return SDL_RWread(stream, buffer, 1, count) == count; }
 
 int Word(const uint8_t* bytes) { return bytes[0] | bytes[1] << 8; }
 
@@ -199,8 +197,7 @@ std::optional<DecodedImage> ReadGifImage(SDL_RWops* stream, std::string* problem
   if (!ReadBytes(stream, screen, sizeof screen)) return refuse("a GIF header cut short");
   std::array<uint32_t, 256> palette;
   palette.fill(kMissingColour);
-  if ((screen[4] & 0x80) && !ReadColourTable(stream, screen[4], palette))
-    return refuse("a GIF colour table cut short");
+  if ((screen[4] & 0x80) && !ReadColourTable(stream, screen[4], palette)) return refuse("a GIF colour table cut short");
 
   int transparent = -1;
   for (;;) {

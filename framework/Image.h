@@ -39,13 +39,13 @@ class Image {
   uint32_t* GetPixels();
   void SetSize(int newWidth, int newHeight);
 
-  bool scaleToScreen = true;   // blits scale the size to the target
+  bool scaleToScreen = true;  // blits scale the size to the target
   SDL_Texture* texture = nullptr;
   std::vector<uint32_t> pixels;  // width * height ARGB words, or empty
   std::string path;              // without extension
   std::string id;                // "IMAGE_" + the resource list id
   int width = 0, height = 0;
-  int pitch = 0;                 // bytes per texture row (memory images)
+  int pitch = 0;                  // bytes per texture row (memory images)
   bool problemsReported = false;  // faults of its files are logged once, not on every retry
 };
 

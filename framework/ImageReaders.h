@@ -36,12 +36,9 @@ std::optional<DecodedImage> ReadGifImage(const std::string& path, std::string* p
 
 // The same readers on an open stream, which stays open. maxPixels lowers the
 // size limit (the fuzz targets use it to keep each run small).
-std::optional<DecodedImage> ReadJpegImage(SDL_RWops* stream, std::string* problem,
-                                          size_t maxPixels = kMaxImagePixels);
-std::optional<DecodedImage> ReadTgaImage(SDL_RWops* stream, std::string* problem,
-                                         size_t maxPixels = kMaxImagePixels);
-std::optional<DecodedImage> ReadGifImage(SDL_RWops* stream, std::string* problem,
-                                         size_t maxPixels = kMaxImagePixels);
+std::optional<DecodedImage> ReadJpegImage(SDL_RWops* stream, std::string* problem, size_t maxPixels = kMaxImagePixels);
+std::optional<DecodedImage> ReadTgaImage(SDL_RWops* stream, std::string* problem, size_t maxPixels = kMaxImagePixels);
+std::optional<DecodedImage> ReadGifImage(SDL_RWops* stream, std::string* problem, size_t maxPixels = kMaxImagePixels);
 
 // One GIF data sub-block: a count byte (0 when nothing can be read), then up
 // to that many bytes into buffer (room for 255). Returns the bytes read.

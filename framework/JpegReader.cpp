@@ -6,11 +6,13 @@
 // calls back into, have only plain C data in their frames. The C++ side (the
 // pixel vector, the problem text) lives in the caller.
 #include <csetjmp>
-#include <cstdio>  // jpeglib.h needs FILE and size_t declared first
 #include <cstdlib>
 
-#include <jerror.h>
+// clang-format off
+#include <cstdio>  // jpeglib.h needs FILE and size_t declared first
 #include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
 
 #include "framework/FileLayer.h"
 #include "framework/ImageReaders.h"

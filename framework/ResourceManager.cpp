@@ -95,8 +95,8 @@ bool ResourceManager::LoadImagePixels(Image* image, const std::string& path) {
     if (!MergeAlphaMask(*colour, mask ? &*mask : nullptr))
       problems.push_back(StrFormat("%s: the mask is %dx%d, the picture %dx%d", NormalizeImagePath(path).c_str(),
                                    mask->width, mask->height, colour->width, colour->height));
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(colour->pixels.data(), colour->width, colour->height,
-                                                              32, colour->width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(colour->pixels.data(), colour->width, colour->height, 32,
+                                                              colour->width * 4, SDL_PIXELFORMAT_ARGB8888);
     SDL_Texture* texture = surface && MainRenderer ? SDL_CreateTextureFromSurface(MainRenderer, surface) : nullptr;
     if (surface) SDL_FreeSurface(surface);
     if (!texture) {

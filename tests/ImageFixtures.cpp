@@ -1,12 +1,14 @@
 #include "tests/ImageFixtures.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <unordered_map>
 
+// clang-format off
+#include <cstdio>  // jpeglib.h needs FILE and size_t declared first
 #include <jpeglib.h>
+// clang-format on
 
 namespace EngineTest {
 
@@ -95,8 +97,8 @@ std::vector<int> InterlacedRows(int height) {
 
 }  // namespace
 
-std::string EncodeGif(int width, int height, const std::vector<uint8_t>& indices,
-                      const std::vector<uint32_t>& palette, const GifOptions& options) {
+std::string EncodeGif(int width, int height, const std::vector<uint8_t>& indices, const std::vector<uint32_t>& palette,
+                      const GifOptions& options) {
   int bits = 1;
   while ((1 << bits) < static_cast<int>(palette.size())) ++bits;
   std::string table;

@@ -23,8 +23,8 @@ struct GifOptions {
 
 // A GIF89a of palette indices (width * height). The palette (ARGB words, alpha
 // ignored) is padded to a power of two of at least 2 entries.
-std::string EncodeGif(int width, int height, const std::vector<uint8_t>& indices,
-                      const std::vector<uint32_t>& palette, const GifOptions& options = GifOptions());
+std::string EncodeGif(int width, int height, const std::vector<uint8_t>& indices, const std::vector<uint32_t>& palette,
+                      const GifOptions& options = GifOptions());
 
 struct TgaOptions {
   int imageType = 2;
@@ -41,8 +41,8 @@ std::string EncodeTga(int width, int height, const std::vector<uint32_t>& argb,
 enum class JpegLayout { Grey, Rgb, Cmyk };
 
 // A JPEG of width * height * components samples (1 grey, 3 RGB, 4 CMYK).
-std::string EncodeJpeg(int width, int height, JpegLayout layout, const std::vector<uint8_t>& samples,
-                       int quality = 95, bool progressive = false);
+std::string EncodeJpeg(int width, int height, JpegLayout layout, const std::vector<uint8_t>& samples, int quality = 95,
+                       bool progressive = false);
 // A JPEG of ARGB pixels (alpha dropped) and its grey mask from their alpha.
 std::string EncodeJpegColour(int width, int height, const std::vector<uint32_t>& argb, int quality = 95);
 std::string EncodeJpegMask(int width, int height, const std::vector<uint32_t>& argb);

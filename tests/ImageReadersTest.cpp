@@ -106,10 +106,10 @@ std::string SmallGif() { return EncodeGif(4, 4, std::vector<uint8_t>(16, 1), Pal
 
 TEST(TgaReader, HandMadeTwoByTwo) {
   const unsigned char file[] = {
-      0,    0,    2,    0, 0, 0, 0, 0,    0, 0, 0, 0, 2, 0, 2, 0, 32, 0x28,  // header
-      0x10, 0x20, 0x30, 0xFF,                                               // B G R A
-      0x00, 0x00, 0xFF, 0x80,                                               //
-      0xFF, 0x00, 0x00, 0x00,                                               //
+      0,    0,    2,    0,    0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2, 0, 32, 0x28,  // header
+      0x10, 0x20, 0x30, 0xFF,                                                // B G R A
+      0x00, 0x00, 0xFF, 0x80,                                                //
+      0xFF, 0x00, 0x00, 0x00,                                                //
       0x01, 0x02, 0x03, 0x04,
   };
   auto image = Decode(Format::Tga, std::string(reinterpret_cast<const char*>(file), sizeof file));
@@ -254,7 +254,13 @@ TEST(GifReader, DataCutShortKeepsTheRowsDecodedSoFar) {
 }
 
 TEST(GifReader, SubBlocks) {
-  const std::string data("\x03" "abc" "\x00" "\x05" "de", 8);
+  const std::string data(
+      "\x03"
+      "abc"
+      "\x00"
+      "\x05"
+      "de",
+      8);
   SDL_RWops* stream = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
   uint8_t buffer[255];
   EXPECT_EQ(ReadGifSubBlock(stream, buffer), 3);
@@ -359,7 +365,8 @@ TEST(ImageReaders, BrokenHeadersGiveNoImage) {
       {"TGA of width 0", Format::Tga, tgaSized(0, 2)},
       {"TGA of height 0", Format::Tga, tgaSized(2, 0)},
       {"TGA beyond the size limit", Format::Tga, tgaSized(65535, 65535)},
-      {"TGA id and colour map past the end", Format::Tga, [&] {
+      {"TGA id and colour map past the end", Format::Tga,
+       [&] {
          std::string t = tga.substr(0, 18);
          t[0] = '\xFF';
          t[1] = 1;
@@ -373,7 +380,9 @@ TEST(ImageReaders, BrokenHeadersGiveNoImage) {
       {"GIF screen cut", Format::Gif, gif.substr(0, 10)},
       {"GIF table cut", Format::Gif, gif.substr(0, 20)},
       {"GIF without a picture", Format::Gif, gif.substr(0, 25) + ";"},
-      {"GIF ending in an extension", Format::Gif, gif.substr(0, 25) + "\x21\xFE\x03" "ab"},
+      {"GIF ending in an extension", Format::Gif,
+       gif.substr(0, 25) + "\x21\xFE\x03"
+                           "ab"},
       {"GIF picture header cut", Format::Gif, gif.substr(0, 30)},
       {"GIF picture of width 0", Format::Gif, gifWith(30, {0, 0})},
       {"GIF picture of height 0", Format::Gif, gifWith(32, {0, 0})},

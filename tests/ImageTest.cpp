@@ -329,3 +329,18 @@ TEST_F(ImageTest, MemoryImageUploadsToAStreamingTexture) {
   SDL_QueryTexture(image.GetTexture(), nullptr, nullptr, &w, &h);
   EXPECT_EQ(w, 4);
 }
+
+TEST_F(ImageTest, SampleGameSplashPicturesLoadAndDraw) {
+  EngineTest::ScopedChdir game(GAME_DIR);
+  std::unique_ptr<Image> splash(app->GetImage("Data/Images/Splash")), night(app->GetImage("data/images/splash1"));
+  ASSERT_TRUE(splash && night);
+  EXPECT_EQ(splash->GetWidth(), 1366);
+  EXPECT_EQ(splash->GetHeight(), 768);
+  graphics->DrawImage(splash.get(), 0, 0);
+  Color sky = PixelAt(683, 5);
+  EXPECT_GT(sky.blue, sky.red) << "a dusk sky, blue at the top";
+  ASSERT_EQ(night->GetWidth(), 1366);
+  const uint32_t* p = night->GetPixels();
+  EXPECT_LT(Alpha(p[0]), 8) << "the mask fades the corners";
+  EXPECT_GT(Alpha(p[size_t(384) * 1366 + 683]), 247);
+}
