@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
   put("jpeg/rgb.jpg", EncodeJpeg(16, 8, JpegLayout::Rgb, Noise(16 * 8 * 3, 256, 1), 75));
   put("jpeg/grey.jpg", EncodeJpeg(9, 7, JpegLayout::Grey, Noise(9 * 7, 256, 2), 90));
   put("jpeg/cmyk.jpg", EncodeJpeg(8, 8, JpegLayout::Cmyk, Noise(8 * 8 * 4, 256, 3), 80));
+  put("jpeg/two-channel.jpg", EncodeJpeg(8, 8, JpegLayout::TwoChannel, Noise(8 * 8 * 2, 256, 12), 85));
   put("jpeg/progressive.jpg", EncodeJpeg(17, 9, JpegLayout::Rgb, Noise(17 * 9 * 3, 256, 4), 60, true));
 
   TgaOptions withMap;

@@ -183,9 +183,20 @@ std::string EncodeJpeg(int width, int height, JpegLayout layout, const std::vect
   jpeg_mem_dest(&info, &buffer, &size);
   info.image_width = static_cast<JDIMENSION>(width);
   info.image_height = static_cast<JDIMENSION>(height);
-  const int components = layout == JpegLayout::Grey ? 1 : layout == JpegLayout::Rgb ? 3 : 4;
+  int components = 4;
+  J_COLOR_SPACE space = JCS_CMYK;
+  if (layout == JpegLayout::Grey) {
+    components = 1;
+    space = JCS_GRAYSCALE;
+  } else if (layout == JpegLayout::Rgb) {
+    components = 3;
+    space = JCS_RGB;
+  } else if (layout == JpegLayout::TwoChannel) {
+    components = 2;
+    space = JCS_UNKNOWN;
+  }
   info.input_components = components;
-  info.in_color_space = layout == JpegLayout::Grey ? JCS_GRAYSCALE : layout == JpegLayout::Rgb ? JCS_RGB : JCS_CMYK;
+  info.in_color_space = space;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, quality, TRUE);
   if (progressive) jpeg_simple_progression(&info);

@@ -38,9 +38,10 @@ struct TgaOptions {
 std::string EncodeTga(int width, int height, const std::vector<uint32_t>& argb,
                       const TgaOptions& options = TgaOptions());
 
-enum class JpegLayout { Grey, Rgb, Cmyk };
+// TwoChannel: two components of no known colour space.
+enum class JpegLayout { Grey, Rgb, Cmyk, TwoChannel };
 
-// A JPEG of width * height * components samples (1 grey, 3 RGB, 4 CMYK).
+// A JPEG of width * height * components samples (1 grey, 3 RGB, 4 CMYK, 2 unknown).
 std::string EncodeJpeg(int width, int height, JpegLayout layout, const std::vector<uint8_t>& samples, int quality = 95,
                        bool progressive = false);
 // A JPEG of ARGB pixels (alpha dropped) and its grey mask from their alpha.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -312,6 +313,13 @@ TEST(JpegReader, CmykBecomesRgb) {
   auto image = Decode(Format::Jpeg, EncodeJpeg(24, 8, JpegLayout::Cmyk, samples, 100));
   ASSERT_TRUE(image);
   for (int i = 0; i < 3; ++i) EXPECT_LE(ColourDistance(image->pixels[4 + 8 * i], expected[i]), 6) << i;
+}
+
+TEST(JpegReader, RefusesAnUnknownLayout) {
+  // Two samples a pixel: reading them as three would run past the row.
+  std::string problem;
+  EXPECT_FALSE(Decode(Format::Jpeg, EncodeJpeg(8, 8, JpegLayout::TwoChannel, Noise(8 * 8 * 2, 256)), &problem));
+  EXPECT_NE(problem.find("2 components"), std::string::npos) << problem;
 }
 
 TEST(JpegReader, DataCutShortDecodesWithTheLibrarysWarning) {
