@@ -6,6 +6,8 @@
 
 #include "app/GameApp.h"
 #include "app/ScriptBridge.h"
+#include "framework/Globals.h"
+#include "framework/Image.h"
 #include "scene/KelFile.h"
 #include "tests/TestSupport.h"
 
@@ -50,4 +52,52 @@ TEST_F(SampleSceneTest, KeepersRoomLoadsAndLinks) {
   EXPECT_EQ(Number("door_knocks"), 1);
   EXPECT_TRUE(room->CallEvent("_enter", nullptr, false, KelObject::kMemoNone));
   EXPECT_EQ(Number("room_entered"), 1);
+}
+
+namespace {
+
+// With a renderer, so that the generated pictures load.
+class SampleScenePicturesTest : public EngineTest::SdlWindowTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SdlWindowTest::SetUp();
+    previousRenderer = MainRenderer;
+    MainRenderer = renderer;
+    app = std::make_unique<GameApp>();
+    app->renderer = renderer;
+  }
+  void TearDown() override {
+    app.reset();  // its pictures go before the renderer
+    MainRenderer = previousRenderer;
+    EngineTest::SdlWindowTest::TearDown();
+  }
+
+  EngineTest::ScopedChdir in{GAME_DIR};
+  std::unique_ptr<GameApp> app;
+  SDL_Renderer* previousRenderer = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SampleScenePicturesTest, ClicksFindObjectsByTheirPixels) {
+  KelFile* room = app->GetScene("lighthouse");
+  room->LoadImages();
+  ASSERT_NE(room->atlas, nullptr);
+  ASSERT_NE(room->background, nullptr);
+  EXPECT_EQ(room->atlas->GetWidth(), 512);
+
+  EXPECT_EQ(room->FindObjectAt(1000, 280, 0, 0), room->FindObjectIndex("lamp"));
+  EXPECT_EQ(room->FindObjectAt(962, 240, 0, 0), -1);  // a clear corner of the lamp's frame
+  EXPECT_EQ(room->FindObjectAt(683, 60, 0, 0), -1);   // the title is text
+  EXPECT_EQ(room->FindObjectAt(692, 572, 0, 0), -1);  // the hole of the key's ring
+  EXPECT_EQ(room->FindObjectAt(711, 573, 0, 0), room->FindObjectIndex("key"));
+
+  room->MouseDown(1000, 280);
+  room->MouseUp(1000, 280);
+  EXPECT_EQ(GetScriptNumber("lamp_lit"), 0);
+  room->MouseDown(200, 410);
+  room->MouseDown(200, 410);
+  EXPECT_EQ(GetScriptNumber("door_knocks"), 2);
+  room->MouseDown(600, 100);  // the wall: nothing there
+  EXPECT_EQ(GetScriptNumber("lamp_lit") + GetScriptNumber("door_knocks"), 2);
 }
