@@ -1,5 +1,6 @@
 // A scene's objects after loading: lookup by name, showing and hiding, the
 // links the naming rules make, and the per-frame update.
+#include <cassert>
 #include <cmath>
 
 #include "app/GameApp.h"
@@ -136,7 +137,9 @@ int KelFile::FindObjectIndex(const std::string& objectName) const {
 
 KelObject* KelFile::GetObject(const std::string& objectName) const {
   if (KelObject* object = FindObject(objectName)) return object;
-  return ApplicationOf(*this)->GetDummyObject();
+  GameApp* application = ApplicationOf(*this);
+  assert(application && "scenes live inside the game application");
+  return application->GetDummyObject();
 }
 
 std::string KelFile::GetObjectName(int objectIndex) const {
@@ -269,8 +272,7 @@ void KelFile::Update(float frameTime) {
   if (glintEmitter) glintEmitter->Update(d);
   if (hintEmitter) hintEmitter->Update(d);
 
-  // By index: a script event may not add objects, but it may run code that
-  // reads the list.
+  // By index: a script may add objects (makekel) while the update runs.
   for (size_t i = 0; i < objects.size(); ++i) {
     KelObject& object = *objects[i];
     CallEvent("_update", &object, false, KelObject::kMemoUpdate);
@@ -279,7 +281,7 @@ void KelFile::Update(float frameTime) {
     if (object.fx) object.fx->Update(frameTime);
     UpdateParticleEffect(object);
     if (object.video && object.videoDrawn) {
-      // No game runs yet that could own a screen manager.
+      // Without a running game there is no screen manager to hand over.
       object.video->Tick(frameTime, nullptr, this);
       object.videoDrawn = false;
     }
