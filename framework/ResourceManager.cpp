@@ -50,7 +50,7 @@ Image* ResourceManager::GetImageById(const std::string& id) {
 
 ImageFont* ResourceManager::GetFont(const std::string&) {
   // The game registers no fonts by name, so every name gives the default font.
-  return nullptr;
+  return DefaultFont;
 }
 
 namespace {
