@@ -3,13 +3,16 @@
 #include <cstdlib>
 
 #include "app/Board.h"
+#include "app/ScriptBridge.h"
 #include "framework/FileLayer.h"
+#include "framework/GameResources.h"
 #include "framework/Globals.h"
 #include "framework/Image.h"
 #include "framework/Log.h"
 #include "framework/Random.h"
 #include "framework/ResourceManager.h"
 #include "framework/SDLMixerSoundManager.h"
+#include "framework/SoundHandle.h"
 #include "framework/WidgetManager.h"
 #include "framework/Xml.h"
 #include "scene/KelEffectsLibrary.h"
@@ -45,6 +48,7 @@ GameApp::GameApp() {
   environmentVolume = 0.75f;
   voiceVolume = 0.75f;
 
+  InitScripting();
   logicalWidth = widescreen ? wideWidth : narrowWidth;
   logicalHeight = gameHeight;
   currentMusicVolume = 0.75f;
@@ -56,6 +60,8 @@ GameApp::~GameApp() {
   // After the scenes: their running effects share the library's pictures.
   delete particleLibrary;
   particleLibrary = nullptr;
+  CloseScripting();
+  ReleaseGameResources();
 }
 
 void GameApp::DestroyCaches() {
@@ -82,6 +88,10 @@ void GameApp::DestroyCaches() {
     delete image;
   }
   StopAllSounds();
+  if (KelObject* dummy = dummyObject_) {
+    dummyObject_ = nullptr;
+    delete dummy;
+  }
   if (KelFile* empty = nullScene_) {
     nullScene_ = nullptr;
     delete empty;
@@ -99,9 +109,16 @@ bool GameApp::LoadVariables(const std::string& path) {
   return true;
 }
 
-void GameApp::LoadResourceList() {}
+void GameApp::LoadResourceList() { resourceManager->LoadResourceList("properties/resources.xml"); }
 
-void GameApp::Init() {}
+void GameApp::Init() {
+  SetScriptNumber("PARAM_WIDESCREEN", logicalWidth != narrowWidth ? 1 : 0);
+  LoadResourceList();
+  if (!AssignInitResources(resourceManager.get()) || !AssignTitleScreenResources(resourceManager.get()) ||
+      !AssignSplashResources(resourceManager.get()))
+    return;
+  CreateBoard();
+}
 
 void GameApp::CreateBoard() {
   board = new Board;
@@ -111,9 +128,10 @@ void GameApp::CreateBoard() {
   widgetManager->AddWidget(board);
 }
 
-void GameApp::AltEnter() {}
+// The scripts' own handler, if they define one, with no scene or object as context.
+void GameApp::AltEnter() { CallScriptFunction("altenter", nullptr, nullptr); }
 
-void GameApp::LoadingStep() {}
+void GameApp::LoadingStep() { AssignTitleScreenResources(resourceManager.get()); }
 
 Image* GameApp::GetImage(const std::string& name) {
   for (const auto& entry : imageCache)
@@ -129,6 +147,15 @@ KelFile* GameApp::GetNullScene() {
     nullScene_->loaded = false;
   }
   return nullScene_;
+}
+
+KelObject* GameApp::GetDummyObject() {
+  if (!dummyObject_) {
+    dummyObject_ = new KelObject(GetNullScene());
+    dummyObject_->y = dummyObject_->loadY = dummyObject_->poseY = 10000;
+    dummyObject_->number = -1;
+  }
+  return dummyObject_;
 }
 
 KelFile* GameApp::GetScene(const std::string& name) {
@@ -151,9 +178,49 @@ KelFile* GameApp::GetScene(const std::string& name) {
   return GetNullScene();
 }
 
-bool GameApp::PlaySound(const std::string&, float, float, bool, bool) { return false; }
+bool GameApp::PlaySound(const std::string& name, float lowest, float highest, bool stop, bool loop) {
+  if (!soundManager) return false;
+  std::string n = ToLower(name);
+  float voiceFactor = n.rfind("voiceovers/", 0) == 0 ? voiceVolume : 1.0f;
+  SoundHandle instance;
+  size_t i = 0;
+  while (i < playingNames.size() && EqualsIgnoreCase(playingNames[i], n) != 0) ++i;
+  if (i < playingNames.size()) {
+    if (stop) {
+      soundManager->ReleaseSound(playingIds[i]);
+      playingNames.erase(playingNames.begin() + static_cast<long>(i));
+      playingIds.erase(playingIds.begin() + static_cast<long>(i));
+      return true;
+    }
+    instance = soundManager->AcquireInstance(playingIds[i]);
+    // A known sound without a free channel still answers true: the story's
+    // command runner skips the next command on false, and must not depend on
+    // how busy the channels are.
+    if (!instance) return true;
+  } else {
+    if (stop) return true;
+    int id = soundManager->LoadSound("sounds/" + n);
+    if (id == -1) return false;
+    instance = soundManager->AcquireInstance(id);
+    if (!instance) return false;
+    playingNames.push_back(n);
+    playingIds.push_back(id);
+  }
+  float volume = lowest + static_cast<float>(Rand() % 255) * (highest - lowest) / 255.0f;
+  SetSfxVolume(1.0f);
+  instance.SetVolume(1.0);
+  instance.SetBaseVolume(volume * voiceFactor);
+  instance.Play(loop, true);
+  SetSfxVolume(currentSoundVolume);
+  return true;
+}
 
 void GameApp::StopAllSounds() {
+  if (soundManager) {
+    soundManager->ReleaseChannels();
+    for (int id : playingIds)
+      if (id >= 0) soundManager->ReleaseSound(id);
+  }
   playingNames.clear();
   playingIds.clear();
 }

@@ -6,9 +6,13 @@
 
 namespace Engine {
 
+class ScreenSelect;
+
 class Intro : public CEventListener {
  public:
   Intro() : CEventListener(kIntro, nullptr) {}
+  // Update plus the video's LOOP_ and FINISH_ actions; what the owners call.
+  void Tick(float, ScreenSelect*, KelFile*) {}
 };
 
 }  // namespace Engine

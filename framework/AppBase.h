@@ -49,7 +49,7 @@ class AppBase {
 
   // Full screen on the desktop, or a window fitted to the display; updates the
   // window size fields and the drawing context's target.
-  void SetWindowed(bool windowed);
+  virtual void SetWindowed(bool windowed);
   // A window size that changed later than asked (an asynchronous mode switch).
   void OnWindowResized(int width, int height);
 

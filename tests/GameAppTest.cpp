@@ -3,7 +3,10 @@
 #include <map>
 
 #include "app/GameApp.h"
+#include "framework/SDLMixerSoundManager.h"
+#include "tests/AudioTestSupport.h"
 #include "framework/FileLayer.h"
+#include "framework/GameResources.h"
 #include "framework/Globals.h"
 #include "scene/KelFile.h"
 #include "tests/TestSupport.h"
@@ -100,4 +103,89 @@ TEST_F(SceneCacheTest, SceneAskingForItselfGetsTheNullScene) {
   EXPECT_EQ(app->GetScene("pong")->name, "pong");  // cached while ping was built
   EXPECT_EQ(built["ping"], 1);
   EXPECT_EQ(built["pong"], 1);
+}
+
+namespace {
+class GameAppSound : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir.Write("sounds/voiceovers/intro1.wav", EngineTest::WavBytes(2205));
+    dir.Write("sounds/click.wav", EngineTest::WavBytes(2205));
+    app.reset(new GameApp);
+    app->soundManager.reset(new SDLMixerSoundManager(mixer, [this] { return clock; }));
+  }
+  int PlayingChannels() const {
+    int n = 0;
+    for (const auto& c : mixer.channels) n += c.playing ? 1 : 0;
+    return n;
+  }
+  EngineTest::TempDir dir;
+  EngineTest::ScopedChdir in{dir.Path()};
+  EngineTest::RecordingMixer mixer;
+  uint32_t clock = 1000;
+  std::unique_ptr<GameApp> app;
+};
+}  // namespace
+
+TEST_F(GameAppSound, VoiceVolumeSecondInstanceAndStop) {
+  mixer.OpenAudio(44100, AUDIO_S16SYS, 2, 1024);
+  app->voiceVolume = 0.5f;
+  ASSERT_TRUE(app->PlaySound("Voiceovers/Intro1", 1.0f, 1.0f, false, false));
+  ASSERT_EQ(app->playingNames, std::vector<std::string>{"voiceovers/intro1"});
+  EXPECT_EQ(PlayingChannels(), 1);
+  EXPECT_EQ(mixer.channels[0].volume, 48);  // base 0.5 under the current sound volume 0.75
+  ASSERT_TRUE(app->PlaySound("voiceovers/intro1", 1.0f, 1.0f, false, false));
+  EXPECT_EQ(PlayingChannels(), 2);  // still playing: a second instance
+  EXPECT_EQ(app->playingNames.size(), 1u);
+  ASSERT_TRUE(app->PlaySound("VOICEOVERS/INTRO1", 0, 0, true, false));
+  EXPECT_EQ(PlayingChannels(), 0);
+  EXPECT_TRUE(app->playingNames.empty());
+  EXPECT_TRUE(app->PlaySound("never/played", 0, 0, true, false));  // nothing to stop
+  EXPECT_FALSE(app->PlaySound("missing", 1, 1, false, false));
+  EXPECT_EQ(app->GetSfxVolume(), app->currentSoundVolume);  // the master is put back
+}
+
+TEST_F(GameAppSound, VolumeRangeAndStopAll) {
+  mixer.OpenAudio(44100, AUDIO_S16SYS, 2, 1024);
+  for (int i = 0; i < 6; ++i) ASSERT_TRUE(app->PlaySound("click", 0.5f, 1.0f, false, false));
+  for (int c = 0; c < 6; ++c) {
+    EXPECT_GE(mixer.channels[c].volume, 48) << c;  // 0.5 .. 0.998 under a master of 0.75
+    EXPECT_LE(mixer.channels[c].volume, 95) << c;
+  }
+  app->StopAllSounds();
+  EXPECT_EQ(PlayingChannels(), 0);
+  EXPECT_TRUE(app->playingIds.empty());
+  EXPECT_EQ(mixer.liveChunks, 0);
+}
+
+TEST(GameResources, FontsByLanguageAndStringTable) {
+  struct Row {
+    const char *value, *language;
+    int size;
+    const char* path;
+  } rows[] = {
+      {"", "en", 20, "data/fonts/philosopher20bold.txt"},
+      {"", "en", 30, "data/fonts/philosopher30bold.txt"},
+      {"fancy", "de", 25, "data/fonts/fancy.txt"},
+      {"", "ru1", 25, "ru/data/fonts/philosopher25bold.txt"},
+      {"fancy", "ru1", 30, "ru/data/fonts/fancy.txt"},
+      {"", "ru", 20, "data/fonts/philosopher20bold.txt"},
+  };
+  for (const Row& r : rows) EXPECT_EQ(GameFontPath(r.value, r.size, r.language), r.path);
+}
+
+TEST(GameResources, NamedBigFontIsTheMediumFontOutsideRu1) {
+  EngineTest::TempDir dir;
+  EngineTest::ScopedChdir in(dir.Path());
+  EngineTest::ExpectLog log;  // no font files here
+  for (const char* language : {"en", "ru1"}) {
+    GameApp app;
+    app.language = language;
+    app.SetString("BIG_FONT", "headline");
+    AssignInitResources(app.resourceManager.get());
+    ASSERT_NE(DefaultFont, nullptr);
+    EXPECT_NE(DefaultFont, MediumFont);
+    EXPECT_EQ(BigFont == MediumFont, std::string(language) == "en") << language;
+  }
+  EXPECT_EQ(DefaultFont, nullptr);  // released with the application
 }

@@ -1,0 +1,522 @@
+#include "app/ScriptBridge.h"
+
+#include <algorithm>
+#include <cassert>
+#include <climits>
+#include <cmath>
+#include <lua.hpp>
+#include <vector>
+
+#include "app/DialogModal.h"
+#include "app/GameApp.h"
+#include "app/ScriptFunctions.h"
+#include "framework/DesktopSize.h"
+#include "framework/FileLayer.h"
+#include "framework/Log.h"
+#include "framework/Random.h"
+#include "scene/KelFile.h"
+#include "scene/KelObject.h"
+
+namespace Engine {
+
+namespace {
+
+struct BridgeState {
+  lua_State* lua = nullptr;
+  KelFile* scene = nullptr;
+  KelObject* object = nullptr;
+  Graphics* graphics = nullptr;
+  PropertyStore* store = nullptr;
+  int mouseX = 0, mouseY = 0, mouseButton = 0;
+  float gameTime = 0;
+  float lastFrameTime = 1.0f;
+  std::vector<DelayedCommand> delayed;
+  int delayedWalkDepth = 0;
+  int runningCalls = 0;  // protected calls in progress (the state must not close under them)
+};
+
+BridgeState bridge;
+
+// Whole part of a value as the x86 conversion the game's scripts were written
+// against gives it: NaN and values outside the int range become INT_MIN
+// (in C++ they would be undefined behaviour).
+int TruncateToInt(double value) {
+  if (!(value > static_cast<double>(INT_MIN) - 1.0 && value < static_cast<double>(INT_MAX) + 1.0)) return INT_MIN;
+  return static_cast<int>(value);
+}
+
+// Puts the stack back to its height at construction, whatever a call left.
+class StackGuard {
+ public:
+  explicit StackGuard(lua_State* state) : state_(state), top_(lua_gettop(state)) {}
+  ~StackGuard() { lua_settop(state_, top_); }
+  StackGuard(const StackGuard&) = delete;
+  StackGuard& operator=(const StackGuard&) = delete;
+
+ private:
+  lua_State* state_;
+  int top_;
+};
+
+// Logs the error value on top of the stack and pops it.
+void LogScriptError(const std::string& chunk) {
+  lua_State* L = bridge.lua;
+  std::string message;
+  int type = lua_type(L, -1);
+  if (type == LUA_TSTRING || type == LUA_TNUMBER) {
+    message = lua_tostring(L, -1);
+  } else {
+    // Not through tostring: a __tostring of the error object could raise again.
+    message = StrFormat("(error object is a %s value)", luaL_typename(L, -1));
+  }
+  LogWarning("script error in %s: %s", chunk.c_str(), message.c_str());
+  lua_pop(L, 1);
+}
+
+// lua_pcall that logs a failure; on failure nothing of the call is left.
+bool CallProtected(int arguments, int results, const std::string& chunk) {
+  ++bridge.runningCalls;
+  int status = lua_pcall(bridge.lua, arguments, results, 0);
+  --bridge.runningCalls;
+  if (status == LUA_OK) return true;
+  LogScriptError(chunk);
+  return false;
+}
+
+// Reading or writing a global runs the globals table's metamethods, which a
+// script may have set and which may raise: outside a protected call that
+// would end the program, so both go through one.
+int GetGlobalUnprotected(lua_State* L) {
+  lua_getglobal(L, lua_tostring(L, 1));
+  return 1;
+}
+
+int SetGlobalUnprotected(lua_State* L) {
+  lua_settop(L, 2);
+  lua_setglobal(L, lua_tostring(L, 1));
+  return 0;
+}
+
+// Pushes the global's value (nil when reading it raised an error).
+void PushGlobal(const char* name) {
+  lua_State* L = bridge.lua;
+  lua_pushcfunction(L, GetGlobalUnprotected);
+  lua_pushstring(L, name);
+  if (!CallProtected(1, 1, StrFormat("reading %s", name))) lua_pushnil(L);
+}
+
+// Pops the value on top of the stack into the global.
+void SetGlobalFromTop(const char* name) {
+  lua_State* L = bridge.lua;
+  lua_pushcfunction(L, SetGlobalUnprotected);
+  lua_insert(L, -2);
+  lua_pushstring(L, name);
+  lua_insert(L, -2);
+  CallProtected(2, 0, StrFormat("setting %s", name));
+}
+
+void SetFloatGlobal(const char* name, double value) {
+  lua_pushnumber(bridge.lua, value);
+  SetGlobalFromTop(name);
+}
+
+void SetIntegerGlobal(const char* name, lua_Integer value) {
+  lua_pushinteger(bridge.lua, value);
+  SetGlobalFromTop(name);
+}
+
+// The global as a number (a number, or a text that reads as one); false for
+// anything else, NaN included.
+bool ReadNumberGlobal(const char* name, double& value) {
+  StackGuard guard(bridge.lua);
+  PushGlobal(name);
+  int isNumber = 0;
+  double v = lua_tonumberx(bridge.lua, -1, &isNumber);
+  if (!isNumber || std::isnan(v)) return false;
+  value = v;
+  return true;
+}
+
+// A settings volume in percent; whole numbers, like the scripts expect. The
+// small bias keeps a volume that went through the settings file as a float
+// (0.53 read back as 0.529999...) from losing a percent at every start.
+double VolumePercent(float volume) { return std::trunc(static_cast<double>(volume) * 100.0 + 1e-4); }
+
+// math.random and math.randomseed on the engine's generator, with Lua 5.3's
+// argument rules, so that scripts and engine draw from one sequence.
+int MathRandom(lua_State* L) {
+  double r = static_cast<double>(Rand()) / (static_cast<double>(kRandMax) + 1.0);
+  lua_Integer low = 1, up = 1;
+  switch (lua_gettop(L)) {
+    case 0:
+      lua_pushnumber(L, r);
+      return 1;
+    case 1:
+      up = luaL_checkinteger(L, 1);
+      break;
+    case 2:
+      low = luaL_checkinteger(L, 1);
+      up = luaL_checkinteger(L, 2);
+      break;
+    default:
+      return luaL_error(L, "wrong number of arguments");
+  }
+  luaL_argcheck(L, low <= up, 1, "interval is empty");
+  luaL_argcheck(L, low >= 0 || up <= LUA_MAXINTEGER + low, 1, "interval too large");
+  r *= static_cast<double>(up - low) + 1.0;
+  lua_pushinteger(L, static_cast<lua_Integer>(r) + low);
+  return 1;
+}
+
+int MathRandomSeed(lua_State* L) {
+  double n = luaL_checknumber(L, 1);
+  // The seed is the number's integer part cut to 32 bits; out of range, the
+  // x86 conversion gives 0.
+  uint32_t seed = 0;
+  if (n > -9.2233720368547758e18 && n < 9.2233720368547758e18) seed = static_cast<uint32_t>(static_cast<int64_t>(n));
+  SeedRand(seed);
+  // Lua 5.3 throws the first value after seeding away.
+  Rand();
+  return 0;
+}
+
+void ReplaceRandomFunctions(lua_State* L) {
+  lua_getglobal(L, "math");
+  if (lua_istable(L, -1)) {
+    lua_pushcfunction(L, MathRandom);
+    lua_setfield(L, -2, "random");
+    lua_pushcfunction(L, MathRandomSeed);
+    lua_setfield(L, -2, "randomseed");
+  }
+  lua_pop(L, 1);
+}
+
+void PublishSettings(const GameApp& app) {
+  SetFloatGlobal("PARAM_FULLSCREEN", app.windowed ? 0 : 1);
+  SetFloatGlobal("PARAM_WIDESCREEN", app.widescreen ? 1 : 0);
+  SetFloatGlobal("PARAM_CUSTOM_CURSOR", app.customCursors ? 1 : 0);
+  SetFloatGlobal("MUSICVOLUME", VolumePercent(app.GetMusicVolume()));
+  SetFloatGlobal("SOUNDVOLUME", VolumePercent(app.GetSfxVolume()));
+  SetFloatGlobal("ENVIRONMENTVOLUME", VolumePercent(app.environmentVolume));
+  SetFloatGlobal("VOICEVOLUME", VolumePercent(app.voiceVolume));
+}
+
+void PublishScreen(const GameApp& app) {
+  SetFloatGlobal("screen_width", app.logicalWidth);
+  SetFloatGlobal("screen_height", app.logicalHeight);
+  int desktopWidth = 0, desktopHeight = 0;
+  GetDesktopSize(desktopWidth, desktopHeight);
+  SetFloatGlobal("desktop_width", desktopWidth);
+  SetFloatGlobal("desktop_height", desktopHeight);
+  SetFloatGlobal("widescreen", app.widescreen ? 1 : 0);
+  SetFloatGlobal("windowed", app.windowed ? 1 : 0);
+}
+
+// A volume global in percent, clamped to 0..100, as 0..1; false (the volume
+// stays as it is) when the script left something that is not a number.
+bool ReadVolume(const char* name, float& volume) {
+  double percent = 0;
+  if (!ReadNumberGlobal(name, percent)) return false;
+  volume = static_cast<float>(std::clamp(percent, 0.0, 100.0) / 100.0);
+  return true;
+}
+
+// A mode switch global, truncated; unchanged when it is not a number.
+void ReadSwitch(const char* name, int& value) {
+  double v = 0;
+  if (ReadNumberGlobal(name, v)) value = TruncateToInt(v);
+}
+
+void ApplySettings(GameApp& app) {
+  float volume = 0;
+  if (ReadVolume("MUSICVOLUME", volume)) app.SetMusicVolume(volume);
+  if (ReadVolume("SOUNDVOLUME", volume)) app.SetSfxVolume(volume);
+  app.currentMusicVolume = app.GetMusicVolume();
+  app.currentSoundVolume = app.GetSfxVolume();
+  if (ReadVolume("ENVIRONMENTVOLUME", volume)) app.environmentVolume = volume;
+  if (ReadVolume("VOICEVOLUME", volume)) app.voiceVolume = volume;
+
+  int fullScreen = app.windowed ? 0 : 1;
+  int wide = app.widescreen ? 1 : 0;
+  int customCursor = app.customCursors ? 1 : 0;
+  ReadSwitch("PARAM_FULLSCREEN", fullScreen);
+  ReadSwitch("PARAM_WIDESCREEN", wide);
+  ReadSwitch("PARAM_CUSTOM_CURSOR", customCursor);
+  app.customCursors = customCursor != 0;
+
+  bool wantWide = wide != 0;
+  bool wantFullScreen = fullScreen != 0;
+  if (app.widescreen == wantWide && app.windowed != wantFullScreen) return;
+  app.widescreen = wantWide;
+  app.logicalWidth = wantWide ? app.wideWidth : app.narrowWidth;
+  app.logicalHeight = app.gameHeight;
+  app.SetWindowed(!wantFullScreen);
+  SetFloatGlobal("PARAM_WIDESCREEN", app.logicalWidth != app.narrowWidth ? 1 : 0);
+}
+
+// Runs the entries whose timers run out in this frame. The list is walked to
+// its end as it grows, so an entry queued by a running one has this frame's
+// time subtracted at once. A running entry is marked, not removed: a modal
+// dialog opened by its code runs nested frames that walk this same list, and
+// those must neither run it again nor shift the entries under this walk.
+void RunDelayedCommands(float seconds) {
+  ++bridge.delayedWalkDepth;
+  for (size_t i = 0; i < bridge.delayed.size(); ++i) {
+    DelayedCommand& entry = bridge.delayed[i];
+    if (entry.running || entry.finished) continue;
+    entry.timer -= seconds;
+    if (entry.timer > 0) continue;
+    entry.timer = 0;
+    entry.running = true;
+    const std::string code = entry.code;
+    SetScriptContext(entry.scene, entry.object);
+    // The entry is not touched by reference from here on: the code may queue
+    // more and move the list.
+    {
+      StackGuard guard(bridge.lua);
+      if (luaL_loadstring(bridge.lua, code.c_str()) == LUA_OK)
+        CallProtected(0, 0, "delayed command");
+      else
+        LogScriptError("delayed command");
+    }
+    bridge.delayed[i].running = false;
+    bridge.delayed[i].finished = true;
+  }
+  --bridge.delayedWalkDepth;
+  if (bridge.delayedWalkDepth == 0) {
+    bridge.delayed.erase(std::remove_if(bridge.delayed.begin(), bridge.delayed.end(),
+                                        [](const DelayedCommand& entry) { return entry.finished; }),
+                         bridge.delayed.end());
+  }
+}
+
+}  // namespace
+
+void InitScripting() {
+  if (bridge.lua) return;
+  lua_State* L = luaL_newstate();
+  if (!L) {
+    LogError("the script state could not be created");
+    return;
+  }
+  bridge = BridgeState();
+  bridge.lua = L;
+  luaL_openlibs(L);
+  ReplaceRandomFunctions(L);
+  RegisterScriptFunctions(L);
+  SetIntegerGlobal("ALL", -1000);
+  SetIntegerGlobal("POS", -2000);
+  RunScriptFile("data/lua/common.lua");
+  if (GameApp* app = TheGame()) PublishSettings(*app);
+  SetIntegerGlobal("mx", 0);
+  SetIntegerGlobal("my", 0);
+  bridge.mouseX = bridge.mouseY = 0;
+}
+
+void CloseScripting() {
+  if (!bridge.lua) return;
+  // Closing under a running script call would pull the state from under it.
+  assert(bridge.runningCalls == 0);
+  lua_close(bridge.lua);
+  bridge = BridgeState();
+}
+
+void RunScriptFile(const std::string& path) {
+  if (!bridge.lua) return;
+  lua_State* L = bridge.lua;
+  StackGuard guard(L);
+  std::string contents;
+  const std::string compiled = path + "c";
+  // An empty file would load as an empty chunk and hide the source.
+  if (ReadWholeFile(compiled, contents) && !contents.empty()) {
+    if (luaL_loadbufferx(L, contents.data(), contents.size(), path.c_str(), nullptr) == LUA_OK) {
+      CallProtected(0, 0, compiled);
+      return;
+    }
+    // Bytecode of another Lua build fails its header check; the source, when
+    // it is there, still works.
+    LogScriptError(compiled + " (running the source instead)");
+  }
+  if (!ReadWholeFile(path, contents)) return;
+  const std::string chunkName = "@" + path;
+  if (luaL_loadbufferx(L, contents.data(), contents.size(), chunkName.c_str(), nullptr) != LUA_OK) {
+    LogScriptError(path);
+    return;
+  }
+  CallProtected(0, 0, path);
+}
+
+bool RunScriptString(const std::string& code) {
+  if (!bridge.lua) return false;
+  StackGuard guard(bridge.lua);
+  if (luaL_loadstring(bridge.lua, code.c_str()) != LUA_OK) {
+    LogScriptError("script text");
+    return false;
+  }
+  return CallProtected(0, 0, "script text");
+}
+
+bool CallScriptFunction(const std::string& name, KelFile* scene, KelObject* object, const char* text) {
+  if (!bridge.lua) return false;
+  lua_State* L = bridge.lua;
+  StackGuard guard(L);
+  PushGlobal(name.c_str());
+  if (!lua_isfunction(L, -1)) return false;
+  SetScriptContext(scene, object);
+  int arguments = 0;
+  if (text) {
+    lua_pushstring(L, text);
+    arguments = 1;
+  }
+  CallProtected(arguments, 0, "function " + name);
+  return true;
+}
+
+bool CheckGlobal(const std::string& className, const std::string& functionName) {
+  if (!bridge.lua) return false;
+  lua_State* L = bridge.lua;
+  StackGuard guard(L);
+  PushGlobal("CheckGlobal");
+  if (!lua_isfunction(L, -1)) return false;
+  lua_pushstring(L, className.c_str());
+  lua_pushstring(L, functionName.c_str());
+  if (!CallProtected(2, 1, "function CheckGlobal")) return false;
+  return lua_type(L, -1) == LUA_TNUMBER && TruncateToInt(lua_tonumber(L, -1)) != 0;
+}
+
+float GetScriptNumber(const std::string& name) {
+  if (!bridge.lua) return 0;
+  StackGuard guard(bridge.lua);
+  PushGlobal(name.c_str());
+  return static_cast<float>(lua_tonumber(bridge.lua, -1));
+}
+
+void SetScriptNumber(const std::string& name, int value) {
+  if (!bridge.lua) return;
+  StackGuard guard(bridge.lua);
+  SetFloatGlobal(name.c_str(), value);
+}
+
+void SetScriptString(const std::string& name, const std::string& text) {
+  if (!bridge.lua) return;
+  StackGuard guard(bridge.lua);
+  lua_pushlstring(bridge.lua, text.data(), text.size());
+  SetGlobalFromTop(name.c_str());
+}
+
+void SetScriptContext(KelFile* scene, KelObject* object) {
+  if (!bridge.lua) return;
+  lua_State* L = bridge.lua;
+  StackGuard guard(L);
+  if (scene != bridge.scene) {
+    bridge.scene = scene;
+    SetIntegerGlobal("offsetx", scene ? TruncateToInt(scene->offsetX) : 0);
+    SetIntegerGlobal("offsety", scene ? TruncateToInt(scene->offsetY) : 0);
+    const std::string name = scene ? scene->name : std::string();
+    lua_pushlstring(L, name.data(), name.size());
+    SetGlobalFromTop("scene");
+  }
+  bridge.object = object;
+  if (object)
+    lua_pushinteger(L, object->index);
+  else
+    lua_pushnil(L);
+  SetGlobalFromTop("this");
+}
+
+void SetScriptMouse(int x, int y, int button) {
+  if (!bridge.lua) return;
+  StackGuard guard(bridge.lua);
+  SetIntegerGlobal("mx", x);
+  SetIntegerGlobal("my", y);
+  bridge.mouseX = x;
+  bridge.mouseY = y;
+  if (button != 0) {
+    SetIntegerGlobal("mbtn", button);
+    bridge.mouseButton = button;
+  }
+}
+
+void SetScriptStore(PropertyStore* store) {
+  if (bridge.lua) bridge.store = store;
+}
+
+void SetScriptGraphics(Graphics* graphics) {
+  if (bridge.lua) bridge.graphics = graphics;
+}
+
+void SetScriptItemPos(float x, float y) {
+  if (!bridge.lua) return;
+  StackGuard guard(bridge.lua);
+  SetFloatGlobal("ITEM_X", x);
+  SetFloatGlobal("ITEM_Y", y);
+}
+
+void UpdateScriptFrame(float frameTime) {
+  if (!bridge.lua) return;
+  StackGuard guard(bridge.lua);
+  bridge.lastFrameTime = frameTime;
+  const float seconds = frameTime * 0.01f;
+  if (!DialogModal::IsModalOpen()) {
+    bridge.gameTime += seconds;
+    SetFloatGlobal("gt", bridge.gameTime);
+  }
+  SetFloatGlobal("dt", seconds);
+  GameApp* app = TheGame();
+  if (app) PublishScreen(*app);
+  RunDelayedCommands(seconds);
+  if (app) ApplySettings(*app);
+}
+
+void SetObjectState(KelObject* object, const std::string& name, AnimationMode mode) {
+  if (!bridge.lua || !object || object->animations.empty()) return;
+  std::vector<ObjectAnimation>& animations = object->animations;
+  ObjectAnimation* playing = nullptr;
+  ObjectAnimation* fallback = nullptr;
+  ObjectAnimation* named = nullptr;
+  for (ObjectAnimation& animation : animations) {
+    if (animation.playing) playing = &animation;
+    if (animation.isDefault) fallback = &animation;
+    if (EqualsIgnoreCase(animation.name, name) == 0) named = &animation;
+  }
+  if (playing && mode == AnimationMode::Stop) {
+    playing->playing = false;
+    playing->time = 0;
+  }
+  ObjectAnimation* target = named ? named : fallback;
+  if (!target) return;
+  if (mode == AnimationMode::Play) {
+    for (ObjectAnimation& animation : animations) {
+      animation.playing = false;
+      animation.time = 0;
+    }
+    target->playing = true;
+  } else {
+    target->playing = false;
+    target->time = 0;
+  }
+}
+
+lua_State* ScriptState() { return bridge.lua; }
+KelFile* ScriptScene() { return bridge.scene; }
+KelObject* ScriptObject() { return bridge.object; }
+Graphics* ScriptGraphics() { return bridge.graphics; }
+PropertyStore* ScriptStore() { return bridge.store; }
+float LastFrameTime() { return bridge.lastFrameTime; }
+int ScriptMouseX() { return bridge.mouseX; }
+int ScriptMouseY() { return bridge.mouseY; }
+int ScriptMouseButton() { return bridge.mouseButton; }
+
+void QueueDelayedCommand(float seconds, KelFile* scene, KelObject* object, const std::string& code) {
+  if (!bridge.lua) return;
+  DelayedCommand entry;
+  entry.timer = seconds;
+  entry.scene = scene;
+  entry.object = object;
+  entry.code = code;
+  bridge.delayed.push_back(std::move(entry));
+}
+
+size_t DelayedCommandCount() { return bridge.delayed.size(); }
+
+}  // namespace Engine
