@@ -3,6 +3,7 @@
 #include "app/GameApp.h"
 #include "framework/Image.h"
 #include "scene/KelFile.h"
+#include "scene/KelObject.h"
 
 namespace Engine {
 
@@ -17,5 +18,7 @@ void KelFile::LoadImages() {
 }
 
 void KelFile::Draw(Graphics*, int) { LoadImages(); }
+
+void KelObject::Draw(Graphics&, Image*, KelFile*) {}
 
 }  // namespace Engine
