@@ -190,6 +190,23 @@ TEST_F(VideoClipTest, AutoRestartWrapsTheClockAndTheFrames) {
     previous = clip->GetTimePosition();
   }
   EXPECT_EQ(wraps, 3);
+
+  // Many passes at once: the late frames go, and the decoder catches up with
+  // the frame due now.
+  clip->Update(1000.25f);
+  EXPECT_NEAR(clip->GetTimePosition(), 0.35f, 1e-3);
+  int64_t last = -1;
+  for (int i = 0; i < 20; ++i) {
+    VideoFrame* frame = Next(clip);
+    if (!frame) break;
+    last = frame->GetFrameNumber();
+    clip->PopFrame();
+  }
+  EXPECT_EQ(last, 3);
+  clip->Update(0.1f);
+  VideoFrame* frame = Next(clip);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->GetFrameNumber(), 4);
 }
 
 TEST_F(VideoClipTest, AutoRestartSwitchedOnAtTheEndPlaysOnAndOffEnds) {

@@ -1,6 +1,8 @@
 #include "framework/video/VideoClip.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "framework/Log.h"
 #include "framework/video/TheoraDecoder.h"
@@ -155,10 +157,12 @@ void VideoClip::Update(float seconds) {
   time_ += seconds;
   if (time_ < duration_) return;
   if (autoRestart_ && duration_ > 0) {
-    while (time_ >= duration_) {
-      time_ -= duration_;
-      ++playPass_;
-    }
+    double passes = std::floor(time_ / duration_);
+    time_ = std::max(0.0, time_ - passes * duration_);
+    if (time_ >= duration_) time_ = 0;
+    // One wrap is counted however far the clock jumped: the decoder goes
+    // through the file once per wrap, and it is one pass behind at most.
+    ++playPass_;
   } else {
     time_ = duration_;
   }
