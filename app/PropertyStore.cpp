@@ -39,8 +39,8 @@ std::string FitRecord(const std::string& text, const char* what, const std::stri
   return text.substr(0, cut);
 }
 
-// Texts end at their first zero byte, as the files written on the original
-// platform were read.
+// Texts end at their first zero byte: the format's texts hold none, and a file
+// with zeros inside a record still reads as its writer meant.
 std::string TextOf(const std::string& bytes, size_t pos, size_t length) {
   std::string text = bytes.substr(pos, length);
   size_t zero = text.find('\0');
