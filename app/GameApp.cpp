@@ -5,6 +5,7 @@
 #include "app/Board.h"
 #include "app/ScriptBridge.h"
 #include "framework/FileLayer.h"
+#include "framework/GameResources.h"
 #include "framework/Globals.h"
 #include "framework/Image.h"
 #include "framework/Log.h"
@@ -56,6 +57,7 @@ GameApp::GameApp() {
 GameApp::~GameApp() {
   DestroyCaches();
   CloseScripting();
+  ReleaseGameResources();
 }
 
 void GameApp::DestroyCaches() {
@@ -82,6 +84,10 @@ void GameApp::DestroyCaches() {
     delete image;
   }
   StopAllSounds();
+  if (KelObject* dummy = dummyObject_) {
+    dummyObject_ = nullptr;
+    delete dummy;
+  }
   if (KelFile* empty = nullScene_) {
     nullScene_ = nullptr;
     delete empty;
@@ -99,9 +105,16 @@ bool GameApp::LoadVariables(const std::string& path) {
   return true;
 }
 
-void GameApp::LoadResourceList() {}
+void GameApp::LoadResourceList() { resourceManager->LoadResourceList("properties/resources.xml"); }
 
-void GameApp::Init() { SetScriptNumber("PARAM_WIDESCREEN", logicalWidth != narrowWidth ? 1 : 0); }
+void GameApp::Init() {
+  SetScriptNumber("PARAM_WIDESCREEN", logicalWidth != narrowWidth ? 1 : 0);
+  LoadResourceList();
+  if (!AssignInitResources(resourceManager.get()) || !AssignTitleScreenResources(resourceManager.get()) ||
+      !AssignSplashResources(resourceManager.get()))
+    return;
+  CreateBoard();
+}
 
 void GameApp::CreateBoard() {
   board = new Board;
@@ -114,7 +127,7 @@ void GameApp::CreateBoard() {
 // The scripts' own handler, if they define one, with no scene or object as context.
 void GameApp::AltEnter() { CallScriptFunction("altenter", nullptr, nullptr); }
 
-void GameApp::LoadingStep() {}
+void GameApp::LoadingStep() { AssignTitleScreenResources(resourceManager.get()); }
 
 Image* GameApp::GetImage(const std::string& name) {
   for (const auto& entry : imageCache)
@@ -130,6 +143,15 @@ KelFile* GameApp::GetNullScene() {
     nullScene_->loaded = false;
   }
   return nullScene_;
+}
+
+KelObject* GameApp::GetDummyObject() {
+  if (!dummyObject_) {
+    dummyObject_ = new KelObject(GetNullScene());
+    dummyObject_->y = dummyObject_->loadY = dummyObject_->poseY = 10000;
+    dummyObject_->number = -1;
+  }
+  return dummyObject_;
 }
 
 KelFile* GameApp::GetScene(const std::string& name) {

@@ -48,6 +48,9 @@ class GameApp : public AppBase {
   KelFile* GetScene(const std::string& name);
   // The shared empty scene and its dummy object, created on first need.
   KelFile* GetNullScene();
+  // The object of the null scene that stands for every object a lookup does
+  // not find: far below the screen (y 10000), number -1, never in a list.
+  KelObject* GetDummyObject();
 
   // Plays "sounds/" + the lower-cased name at a random volume between the two
   // bounds; with stop, stops and forgets it. Names under "voiceovers/" take
@@ -75,6 +78,7 @@ class GameApp : public AppBase {
   void DestroyCaches();
 
   KelFile* nullScene_ = nullptr;
+  KelObject* dummyObject_ = nullptr;
   std::set<std::string> scenesUnderConstruction_;
   bool shutdownDone_ = false;
 };

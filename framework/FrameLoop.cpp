@@ -28,10 +28,6 @@ FrameLoopHooks DefaultHooks() {
   return hooks;
 }
 
-void ReleaseImageTextures(const std::vector<Image*>& images) {
-  for (Image* image : images) image->ReleaseTexture();
-}
-
 void HandleWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_MINIMIZED:

@@ -6,6 +6,9 @@ SDL_Window* MainWindow = nullptr;
 SDL_Renderer* MainRenderer = nullptr;
 Graphics* MainGraphics = nullptr;
 AppBase* TheApp = nullptr;
+ImageFont* DefaultFont = nullptr;
+ImageFont* MediumFont = nullptr;
+ImageFont* BigFont = nullptr;
 
 int WindowWidth = 1366, WindowHeight = 768;
 int MouseX = 0, MouseY = 0;

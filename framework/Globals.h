@@ -11,6 +11,7 @@ namespace Engine {
 
 class Graphics;
 class AppBase;
+class ImageFont;
 
 struct TouchPoint {
   int64_t fingerId = 0;
@@ -22,6 +23,12 @@ extern SDL_Window* MainWindow;
 extern SDL_Renderer* MainRenderer;
 extern Graphics* MainGraphics;
 extern AppBase* TheApp;  // the one application object, registered by its constructor
+
+// The game's shared fonts, built at start-up and kept until the process ends.
+// DefaultFont is also the font of a drawing context that has none set.
+extern ImageFont* DefaultFont;
+extern ImageFont* MediumFont;
+extern ImageFont* BigFont;
 
 extern int WindowWidth, WindowHeight;
 extern int MouseX, MouseY;

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/Color.h"
@@ -49,8 +50,23 @@ class Graphics {
   void SetColorCodes(int on) { colorCodes_ = on; }
   int GetColorCodes() const { return colorCodes_; }
   const Rect& GetClipRect() const { return clipRect_; }
-  void SetFont(ImageFont* font) { font_ = font; }
-  ImageFont* GetFont() const { return font_; }
+
+  // Text (GraphicsText.cpp), in the current font or DefaultFont when none is
+  // set, and the current colour; x is the left edge, y the baseline. Colours
+  // passed as numbers are 0xAARRGGBB words, -1 meaning the current colour.
+  bool SetFont(ImageFont* font);
+  ImageFont* GetFont() const;
+  int StringWidth(const std::string& text);
+  void DrawString(const std::string& text, int x, int y);
+  // Draws length characters from start (all the rest when length is negative),
+  // 5 units below y, centred in width (justification 0), right-aligned to
+  // x + width (1) or left-aligned at x (any other); answers the width.
+  int DrawCodedText(const std::string& text, int x, int y, int width, int justification, bool draw, int start,
+                    int length, int oldColor);
+  // Word-wraps into the rectangle's width from its top ('|' forces a break);
+  // line spacing -1 is the font's. Answers the height used.
+  int DrawWrappedText(const Rect& rect, const std::string& text, int lineSpacing, int justification);
+  int MeasureWrappedText(int width, const std::string& text, int lineSpacing);
 
   // Flushes, then clips to the rectangle (scaled, with the scene transform).
   void SetClipRect(int x, int y, int width, int height);

@@ -99,6 +99,14 @@ class KelFile {
   std::vector<int16_t> frameIndex;
   std::vector<int16_t> firstFrame;
   std::vector<std::string> nameTable;
+
+ private:
+  // Steps of Update that belong to the sparkles and the particle effects
+  // (scene/KelFileSparkles.cpp).
+  void UpdateParticleEffect(KelObject& object);
+  void UpdateHintTrail(KelObject& object, float d);
+  void UpdateBlinkAndGlint(KelObject& object, float d);
+  void UpdateBlinks(float d);
 };
 
 // Degrees of a direction, y pointing down: up 180, right 270, down 360, left 450.

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,9 @@ class KelObject {
   void StorePose();
   // The value of a channel at the animation's time, or the fallback.
   float SampleAnimation(const ObjectAnimation& animation, int channel, float fallback) const;
+  // As above, telling whether the channel gave a value: false before its
+  // first key, after its last, and for a channel with fewer than two keys.
+  bool SampleChannel(const ObjectAnimation& animation, int channel, float& value) const;
 
   // Draws the object; a null picture means the scene's atlas, a null scene the own scene.
   void Draw(Graphics& g, Image* picture, KelFile* inScene);
@@ -117,6 +121,9 @@ class KelObject {
   std::string name;
   TriangleVertex quad[6] = {};
   float textureBounds[4] = {0, 1, 1, 1};  // u min, u max, v min, v max
+  // Event name -> the action text that failed to become its event function,
+  // so that a broken action is not compiled again on every call.
+  std::map<std::string, std::string> failedActions;
 };
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include "framework/SDLMixerSoundManager.h"
 #include "tests/AudioTestSupport.h"
 #include "framework/FileLayer.h"
+#include "framework/GameResources.h"
 #include "framework/Globals.h"
 #include "scene/KelFile.h"
 #include "tests/TestSupport.h"
@@ -155,4 +156,36 @@ TEST_F(GameAppSound, VolumeRangeAndStopAll) {
   EXPECT_EQ(PlayingChannels(), 0);
   EXPECT_TRUE(app->playingIds.empty());
   EXPECT_EQ(mixer.liveChunks, 0);
+}
+
+TEST(GameResources, FontsByLanguageAndStringTable) {
+  struct Row {
+    const char *value, *language;
+    int size;
+    const char* path;
+  } rows[] = {
+      {"", "en", 20, "data/fonts/philosopher20bold.txt"},
+      {"", "en", 30, "data/fonts/philosopher30bold.txt"},
+      {"fancy", "de", 25, "data/fonts/fancy.txt"},
+      {"", "ru1", 25, "ru/data/fonts/philosopher25bold.txt"},
+      {"fancy", "ru1", 30, "ru/data/fonts/fancy.txt"},
+      {"", "ru", 20, "data/fonts/philosopher20bold.txt"},
+  };
+  for (const Row& r : rows) EXPECT_EQ(GameFontPath(r.value, r.size, r.language), r.path);
+}
+
+TEST(GameResources, NamedBigFontIsTheMediumFontOutsideRu1) {
+  EngineTest::TempDir dir;
+  EngineTest::ScopedChdir in(dir.Path());
+  EngineTest::ExpectLog log;  // no font files here
+  for (const char* language : {"en", "ru1"}) {
+    GameApp app;
+    app.language = language;
+    app.SetString("BIG_FONT", "headline");
+    AssignInitResources(app.resourceManager.get());
+    ASSERT_NE(DefaultFont, nullptr);
+    EXPECT_NE(DefaultFont, MediumFont);
+    EXPECT_EQ(BigFont == MediumFont, std::string(language) == "en") << language;
+  }
+  EXPECT_EQ(DefaultFont, nullptr);  // released with the application
 }

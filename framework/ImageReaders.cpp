@@ -1,0 +1,27 @@
+#include "framework/ImageReaders.h"
+
+namespace Engine {
+
+bool ImageSizeAllowed(long width, long height, size_t maxPixels) {
+  if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide) return false;
+  return size_t(width) * size_t(height) <= maxPixels;
+}
+
+bool MergeAlphaMask(DecodedImage& colour, const DecodedImage* mask) {
+  if (!mask) return true;
+  const bool sameSize = mask->width == colour.width && mask->height == colour.height;
+  const size_t width = size_t(colour.width < mask->width ? colour.width : mask->width);
+  const size_t height = size_t(colour.height < mask->height ? colour.height : mask->height);
+  if (colour.width <= 0 || colour.height <= 0 || mask->width <= 0 || mask->height <= 0) return sameSize;
+  for (size_t y = 0; y < height; ++y) {
+    const size_t colourRow = y * size_t(colour.width), maskRow = y * size_t(mask->width);
+    for (size_t x = 0; x < width; ++x) {
+      if (colourRow + x >= colour.pixels.size() || maskRow + x >= mask->pixels.size()) return false;
+      uint32_t& pixel = colour.pixels[colourRow + x];
+      pixel = (pixel & 0x00FFFFFFu) | (mask->pixels[maskRow + x] & 0xFFu) << 24;
+    }
+  }
+  return sameSize;
+}
+
+}  // namespace Engine

@@ -1,0 +1,54 @@
+#include "tests/SceneTestSupport.h"
+
+#include "app/ScriptBridge.h"
+
+namespace EngineTest {
+
+namespace {
+const char* const kCommonLua = R"(
+asked = {}
+function CheckGlobal(className, functionName)
+  local key = className .. "." .. functionName
+  asked[key] = (asked[key] or 0) + 1
+  local class = _G[className]
+  if type(class) == "table" and type(class[functionName]) == "function" then
+    class[functionName]()
+    return 1
+  end
+  return 0
+end
+)";
+}  // namespace
+
+SceneTest::SceneTest() { dir.Write("data/lua/common.lua", kCommonLua); }
+
+SceneTest::~SceneTest() = default;
+
+Engine::GameApp& SceneTest::App() {
+  if (!app_) app_ = std::make_unique<Engine::GameApp>();
+  return *app_;
+}
+
+void SceneTest::WriteScene(const std::string& sceneName, const std::string& body) const {
+  dir.Write("data/xml/" + sceneName + ".xml", "<resource>\n" + body + "\n</resource>\n");
+}
+
+void SceneTest::WriteScript(const std::string& sceneName, const std::string& lua) const {
+  dir.Write("data/lua/" + sceneName + ".lua", lua);
+}
+
+std::unique_ptr<Engine::KelFile> SceneTest::Load(const std::string& sceneName) {
+  return std::make_unique<Engine::KelFile>(&App(), sceneName, false);
+}
+
+float SceneTest::Eval(const std::string& expression) {
+  App();
+  Engine::RunScriptString("probe_value = (" + expression + ")");
+  return Engine::GetScriptNumber("probe_value");
+}
+
+int SceneTest::Asked(const std::string& className, const std::string& functionName) {
+  return static_cast<int>(Eval("asked[\"" + className + "." + functionName + "\"] or 0"));
+}
+
+}  // namespace EngineTest
