@@ -138,9 +138,9 @@ void Player::Update(float dt) {
   }
   // Only entries that ran go: one created while a dialog is open keeps its
   // place until the dialog closes, whatever its time.
-  mTimedCommands.erase(std::remove_if(mTimedCommands.begin(), mTimedCommands.end(),
-                                      [](const TimedCommand& entry) { return entry.ran; }),
-                       mTimedCommands.end());
+  mTimedCommands.erase(
+      std::remove_if(mTimedCommands.begin(), mTimedCommands.end(), [](const TimedCommand& entry) { return entry.ran; }),
+      mTimedCommands.end());
 
   if (mScreenSelect) mScreenSelect->Update(dt);
 }

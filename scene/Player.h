@@ -155,8 +155,8 @@ class Player : public CEventListener {
  private:
   bool RunObjectCommand(int code, const std::string& argument, KelObject* self, KelObject* target, Item* item,
                         bool quiet, bool& handled);
-  bool RunItemCommand(int code, const std::string& argument, KelObject* self, KelObject* target, Item* item,
-                      bool quiet, bool& handled);
+  bool RunItemCommand(int code, const std::string& argument, KelObject* self, KelObject* target, Item* item, bool quiet,
+                      bool& handled);
   bool RunScreenCommand(int code, const std::string& argument, KelObject* self, KelObject* target, Item* item,
                         bool quiet, bool& handled);
   void CreateObjectVideo(KelObject& object);

@@ -28,28 +28,28 @@ struct CommandWord {
 
 // Codes 25, 26, 85, 96 and 100 have no word.
 constexpr CommandWord kCommandWords[] = {
-    {"APPLY", 1},        {"APPLY1", 1},       {"APPLY2", 1},      {"APPLY3", 1},       {"APPLY4", 1},
-    {"HIDE", 2},         {"HIDENOW", 3},      {"SHOW", 4},        {"SHOWNOW", 5},      {"INVISIBLE", 6},
-    {"CLICK", 7},        {"USE", 8},          {"IFVISIBLE", 9},   {"IFACTIVE", 10},    {"ELSE", 11},
-    {"IFRND", 12},       {"IFHAVE", 13},      {"IFNOTHAVE", 14},  {"IFHIDDEN", 15},    {"IFUSED", 16},
-    {"IFCOUNT", 17},     {"IFSET", 18},       {"IFCLEAR", 19},    {"GROUP", 20},       {"SET", 21},
-    {"CLEAR", 22},       {"FREEZE", 23},      {"DIALOG", 24},     {"TIP", 27},         {"ACH", 28},
-    {"ADD", 29},         {"REMOVE", 30},      {"DISABLE", 31},    {"ENABLE", 32},      {"FORCECENTER", 33},
-    {"HOSCENE", 34},     {"DARKNESS", 35},    {"BLINK", 36},      {"STARS", 37},       {"ACTION", 38},
-    {"IFDISABLED", 39},  {"IFENABLED", 40},   {"QUAKE", 41},      {"TRANSITION", 42},  {"TELEPORT", 43},
-    {"ZPARAM", 44},      {"PARALLAX", 45},    {"PLAY", 46},       {"PAUSE", 47},       {"LOOP", 48},
-    {"ONEWAY", 49},      {"REVERSE", 50},     {"NOSMOOTH", 51},   {"LASTFRAME", 52},   {"CYCLE", 53},
-    {"NOLOOP", 54},      {"STOP", 55},        {"DELAY", 56},      {"NAV", 57},         {"SFX", 58},
-    {"SFXSTOP", 59},     {"GUI", 60},         {"FADE", 61},       {"ALPHASPEED", 62},  {"DELETEACTION", 63},
-    {"CURSOR", 64},      {"CURSORX", 65},     {"CURSORY", 66},    {"CURSORANG", 67},   {"INDOOR", 68},
-    {"OUTDOOR", 69},     {"WATER", 70},       {"PARENT", 71},     {"TOP", 72},         {"CLUE", 73},
-    {"CLUEREMOVE", 74},  {"IFCLUE", 75},      {"IFSCENE", 76},    {"IFNOTCLUE", 77},   {"IFSURVEY", 78},
-    {"CLUEREF", 79},     {"INTRO", 80},       {"OVERLAY", 81},    {"HINT", 82},        {"INTROSTOP", 83},
-    {"INTROSPEED", 84},  {"QUIT", 86},        {"DIARY", 87},      {"CLEANVIDEOS", 88}, {"SHUTDOWN", 89},
-    {"PUZZLE", 90},      {"CMD", 91},         {"STORY", 92},      {"FLASHLIGHT", 93},  {"UV_LAMP", 94},
-    {"RAIN", 95},        {"MCLEAR", 97},      {"MSHOW", 98},      {"MHIDE", 99},       {"HELP", 101},
-    {"LOCK", 102},       {"LOCK1", 103},      {"COLOR", 104},     {"DX", 105},         {"DY", 106},
-    {"FX", 107},         {"ALIAS", 108},      {"SETALIAS", 109},  {"BREAK", 110},
+    {"APPLY", 1},       {"APPLY1", 1},     {"APPLY2", 1},     {"APPLY3", 1},       {"APPLY4", 1},
+    {"HIDE", 2},        {"HIDENOW", 3},    {"SHOW", 4},       {"SHOWNOW", 5},      {"INVISIBLE", 6},
+    {"CLICK", 7},       {"USE", 8},        {"IFVISIBLE", 9},  {"IFACTIVE", 10},    {"ELSE", 11},
+    {"IFRND", 12},      {"IFHAVE", 13},    {"IFNOTHAVE", 14}, {"IFHIDDEN", 15},    {"IFUSED", 16},
+    {"IFCOUNT", 17},    {"IFSET", 18},     {"IFCLEAR", 19},   {"GROUP", 20},       {"SET", 21},
+    {"CLEAR", 22},      {"FREEZE", 23},    {"DIALOG", 24},    {"TIP", 27},         {"ACH", 28},
+    {"ADD", 29},        {"REMOVE", 30},    {"DISABLE", 31},   {"ENABLE", 32},      {"FORCECENTER", 33},
+    {"HOSCENE", 34},    {"DARKNESS", 35},  {"BLINK", 36},     {"STARS", 37},       {"ACTION", 38},
+    {"IFDISABLED", 39}, {"IFENABLED", 40}, {"QUAKE", 41},     {"TRANSITION", 42},  {"TELEPORT", 43},
+    {"ZPARAM", 44},     {"PARALLAX", 45},  {"PLAY", 46},      {"PAUSE", 47},       {"LOOP", 48},
+    {"ONEWAY", 49},     {"REVERSE", 50},   {"NOSMOOTH", 51},  {"LASTFRAME", 52},   {"CYCLE", 53},
+    {"NOLOOP", 54},     {"STOP", 55},      {"DELAY", 56},     {"NAV", 57},         {"SFX", 58},
+    {"SFXSTOP", 59},    {"GUI", 60},       {"FADE", 61},      {"ALPHASPEED", 62},  {"DELETEACTION", 63},
+    {"CURSOR", 64},     {"CURSORX", 65},   {"CURSORY", 66},   {"CURSORANG", 67},   {"INDOOR", 68},
+    {"OUTDOOR", 69},    {"WATER", 70},     {"PARENT", 71},    {"TOP", 72},         {"CLUE", 73},
+    {"CLUEREMOVE", 74}, {"IFCLUE", 75},    {"IFSCENE", 76},   {"IFNOTCLUE", 77},   {"IFSURVEY", 78},
+    {"CLUEREF", 79},    {"INTRO", 80},     {"OVERLAY", 81},   {"HINT", 82},        {"INTROSTOP", 83},
+    {"INTROSPEED", 84}, {"QUIT", 86},      {"DIARY", 87},     {"CLEANVIDEOS", 88}, {"SHUTDOWN", 89},
+    {"PUZZLE", 90},     {"CMD", 91},       {"STORY", 92},     {"FLASHLIGHT", 93},  {"UV_LAMP", 94},
+    {"RAIN", 95},       {"MCLEAR", 97},    {"MSHOW", 98},     {"MHIDE", 99},       {"HELP", 101},
+    {"LOCK", 102},      {"LOCK1", 103},    {"COLOR", 104},    {"DX", 105},         {"DY", 106},
+    {"FX", 107},        {"ALIAS", 108},    {"SETALIAS", 109}, {"BREAK", 110},
 };
 
 constexpr int kElse = 11;
@@ -181,8 +181,8 @@ void Player::RunScriptWord(const std::string& argument, KelObject* self) {
     mApp->SetString(key, value);
 }
 
-bool Player::RunObjectCommand(int code, const std::string& argument, KelObject* self, KelObject* target,
-                              Item* item, bool quiet, bool& handled) {
+bool Player::RunObjectCommand(int code, const std::string& argument, KelObject* self, KelObject* target, Item* item,
+                              bool quiet, bool& handled) {
   handled = true;
   // HIDE, SHOW and their kin: the named object, or self for an empty argument.
   KelObject* named = argument.empty() ? self : target;
@@ -293,9 +293,8 @@ bool Player::RunObjectCommand(int code, const std::string& argument, KelObject* 
         const char* name;
         int red, green, blue;
       };
-      static constexpr NamedColour kColours[] = {{"RED", 255, 0, 0},      {"GREEN", 0, 255, 0},
-                                                 {"BLUE", 0, 0, 255},     {"PURPLE", 255, 0, 255},
-                                                 {"YELLOW", 255, 255, 0}, {"BLACK", 0, 0, 0}};
+      static constexpr NamedColour kColours[] = {{"RED", 255, 0, 0},      {"GREEN", 0, 255, 0},    {"BLUE", 0, 0, 255},
+                                                 {"PURPLE", 255, 0, 255}, {"YELLOW", 255, 255, 0}, {"BLACK", 0, 0, 0}};
       if (self)
         for (const NamedColour& colour : kColours)
           if (EqualsIgnoreCase(argument, colour.name) == 0) {

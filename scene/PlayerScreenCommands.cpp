@@ -39,7 +39,8 @@ bool Player::RunScreenCommand(int code, const std::string& argument, KelObject* 
         scene = owner ? owner->scene.get() : nullptr;
       } else if (screens) {
         for (int s = 0; s < screens->screens.Count() && !scene; ++s)
-          if (EqualsIgnoreCase(screens->screens.At(s)->name, argument) == 0) scene = screens->screens.At(s)->scene.get();
+          if (EqualsIgnoreCase(screens->screens.At(s)->name, argument) == 0)
+            scene = screens->screens.At(s)->scene.get();
       }
       if (scene) {
         scene->quakeAmount += 0.3f;

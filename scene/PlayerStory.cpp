@@ -10,6 +10,23 @@
 
 namespace Engine {
 
+namespace {
+// The root element of a story file, or null after a warning that says why.
+const TiXmlElement* LoadStoryFile(XmlDocument& document, const std::string& path, const char* rootName) {
+  const std::string shown = NormalizeDataPath(path);
+  if (!document.LoadFile(path)) {
+    if (document.ErrorId() == TiXmlBase::TIXML_ERROR_OPENING_FILE || !document.Error())
+      LogWarning("%s cannot be read", shown.c_str());
+    else
+      LogWarning("%s does not parse: %s (line %d)", shown.c_str(), document.ErrorDesc(), document.ErrorRow());
+    return nullptr;
+  }
+  const TiXmlElement* root = document.FirstChildElement(rootName);
+  if (!root) LogWarning("%s has no root element \"%s\"", shown.c_str(), rootName);
+  return root;
+}
+}  // namespace
+
 void Player::StartGame(bool loadEverythingNow, bool variant) {
   if (mApp && mApp->GetString("CEBUILD") == "TRUE")
     RunCommand(21, "CEBUILD", nullptr, nullptr, nullptr, false);
@@ -28,17 +45,13 @@ void Player::StartGame(bool loadEverythingNow, bool variant) {
   mDataFolder = "xml";
   const std::string storyList = "data/" + mDataFolder + "/res.xml";
   XmlDocument document;
-  const TiXmlElement* root = nullptr;
-  if (document.LoadFile(storyList)) root = document.FirstChildElement("scripts");
-  if (root) {
+  if (const TiXmlElement* root = LoadStoryFile(document, storyList, "scripts")) {
     mScriptNames.clear();
     mNextScript = 0;
     for (const TiXmlElement* e = root->FirstChildElement("script"); e; e = e->NextSiblingElement("script")) {
       std::string scriptName = XmlAttribute(e, "name");
       if (EqualsIgnoreCase(scriptName, "main") != 0) mScriptNames.push_back(scriptName);
     }
-  } else {
-    LogWarning("%s: no story list (root element \"scripts\")", storyList.c_str());
   }
 
   if (loadEverythingNow)
@@ -64,8 +77,7 @@ int Player::LoadNextScript() {
   return mNextScript * 100 / count;
 }
 
-void Player::ItemFromActions(const std::string& itemName, const ActionList& actions, int screenIndex,
-                             ItemList& into) {
+void Player::ItemFromActions(const std::string& itemName, const ActionList& actions, int screenIndex, ItemList& into) {
   Item item;
   item.name = itemName;
   item.ownerScreen = screenIndex;
@@ -116,12 +128,8 @@ bool Player::LoadItems(const std::string& itemsName, int screenIndex) {
 
   const std::string path = "data/" + mDataFolder + "/" + itemsName + ".xml";
   XmlDocument document;
-  const TiXmlElement* root = nullptr;
-  if (document.LoadFile(path)) root = document.FirstChildElement("items");
-  if (!root) {
-    LogWarning("%s: no items (root element \"items\")", NormalizeDataPath(path).c_str());
-    return false;
-  }
+  const TiXmlElement* root = LoadStoryFile(document, path, "items");
+  if (!root) return false;
   for (const TiXmlElement* e = root->FirstChildElement("item"); e; e = e->NextSiblingElement("item")) {
     Item item;
     item.name = XmlAttribute(e, "name");

@@ -80,8 +80,8 @@ class ScreenSelect : public CEventListener {
   int mouseX = 0, mouseY = 0;
   GameApp* app;
   Player* player;
-  KelFile* guiPanel = nullptr;           // not owned
-  Player::Item* heldItem = nullptr;      // not owned: an entry of an item list
+  KelFile* guiPanel = nullptr;       // not owned
+  Player::Item* heldItem = nullptr;  // not owned: an entry of an item list
   float freezeTime = 0;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +24,11 @@ struct ParseCase {
   const char* text;
   std::vector<ParsedCommand> expected;
 };
+void PrintTo(const ParseCase& row, std::ostream* out) {
+  *out << '"';
+  for (const char* c = row.text; *c; ++c) *out << (*c == '\t' ? "\\t" : *c == '\n' ? "\\n" : std::string(1, *c));
+  *out << '"';
+}
 
 class ParseScriptTable : public ::testing::TestWithParam<ParseCase> {};
 
@@ -41,21 +47,17 @@ TEST_P(ParseScriptTable, GivesTheCommands) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ParseScriptTable,
-    ::testing::Values(
-        ParseCase{"#HIDE=LAMP;SHOW=KEY  SET=DOOR_OPEN", {{2, true, "LAMP"}, {4, false, "KEY"}, {21, false, "DOOR_OPEN"}}},
-        ParseCase{"hide=lamp", {{2, false, "lamp"}}},
-        ParseCase{"MUSIC=forest", {{0, false, "MUSIC=forest"}}},
-        ParseCase{"MUSIC", {{0, false, "MUSIC=(null)"}}},
-        ParseCase{"SET=B=C", {{21, false, "B=C"}}},
-        ParseCase{"A=B=C", {{0, false, "A=B=C"}}},
-        ParseCase{"SHOW", {{4, false, ""}}},
-        ParseCase{"SHOW=", {{4, false, ""}}},
-        ParseCase{"  ;; ; ", {}},
-        ParseCase{"", {}},
-        // Only blanks and ';' separate: a tab or a line break stays in the word.
-        ParseCase{"HIDE\tX;SHOW=\nY", {{0, false, "HIDE\tX=(null)"}, {4, false, "\nY"}}},
-        ParseCase{"#", {{0, true, "=(null)"}}},
-        ParseCase{"ELSE DELAY=RND25 BREAK", {{11, false, ""}, {56, false, "RND25"}, {110, false, ""}}}));
+    ::testing::Values(ParseCase{"#HIDE=LAMP;SHOW=KEY  SET=DOOR_OPEN",
+                                {{2, true, "LAMP"}, {4, false, "KEY"}, {21, false, "DOOR_OPEN"}}},
+                      ParseCase{"hide=lamp", {{2, false, "lamp"}}},
+                      ParseCase{"MUSIC=forest", {{0, false, "MUSIC=forest"}}},
+                      ParseCase{"MUSIC", {{0, false, "MUSIC=(null)"}}}, ParseCase{"SET=B=C", {{21, false, "B=C"}}},
+                      ParseCase{"A=B=C", {{0, false, "A=B=C"}}}, ParseCase{"SHOW", {{4, false, ""}}},
+                      ParseCase{"SHOW=", {{4, false, ""}}}, ParseCase{"  ;; ; ", {}}, ParseCase{"", {}},
+                      // Only blanks and ';' separate: a tab or a line break stays in the word.
+                      ParseCase{"HIDE\tX;SHOW=\nY", {{0, false, "HIDE\tX=(null)"}, {4, false, "\nY"}}},
+                      ParseCase{"#", {{0, true, "=(null)"}}},
+                      ParseCase{"ELSE DELAY=RND25 BREAK", {{11, false, ""}, {56, false, "RND25"}, {110, false, ""}}}));
 
 TEST(ParseScript, AMissingTextAnswersFalseAndLeavesTheList) {
   std::vector<ScriptCommand> commands(2);
@@ -69,6 +71,7 @@ struct CodeCase {
   const char* word;
   int code;
 };
+void PrintTo(const CodeCase& row, std::ostream* out) { *out << row.word << " " << row.code; }
 
 class CommandCodeTable : public ::testing::TestWithParam<CodeCase> {};
 
@@ -76,31 +79,29 @@ TEST_P(CommandCodeTable, IgnoresCase) { EXPECT_EQ(Player::CommandCode(GetParam()
 
 INSTANTIATE_TEST_SUITE_P(Rows, CommandCodeTable,
                          ::testing::Values(CodeCase{"setalias", 109}, CodeCase{"SetAlias", 109},
-                                           CodeCase{"SETALIAS", 109}, CodeCase{"SETALIASX", 0},
-                                           CodeCase{"SETALIA", 0}, CodeCase{"", 0}, CodeCase{"apply3", 1},
-                                           CodeCase{"Apply4", 1}, CodeCase{"click", 7}, CodeCase{"uv_lamp", 94},
-                                           CodeCase{"Lock1", 103}, CodeCase{"break", 110},
-                                           CodeCase{"IfNotClue", 77}, CodeCase{"spawn", 0},
+                                           CodeCase{"SETALIAS", 109}, CodeCase{"SETALIASX", 0}, CodeCase{"SETALIA", 0},
+                                           CodeCase{"", 0}, CodeCase{"apply3", 1}, CodeCase{"Apply4", 1},
+                                           CodeCase{"click", 7}, CodeCase{"uv_lamp", 94}, CodeCase{"Lock1", 103},
+                                           CodeCase{"break", 110}, CodeCase{"IfNotClue", 77}, CodeCase{"spawn", 0},
                                            CodeCase{"solved", 0}));
 
 TEST(CommandCode, EveryCodeButTheFiveWithoutWordHasOne) {
   // Every word of the vocabulary, by code; the codes 25, 26, 85, 96, 100 have none.
   const char* const words[] = {
-      "APPLY",      "HIDE",        "HIDENOW",     "SHOW",       "SHOWNOW",   "INVISIBLE",  "CLICK",
-      "USE",        "IFVISIBLE",   "IFACTIVE",    "ELSE",       "IFRND",     "IFHAVE",     "IFNOTHAVE",
-      "IFHIDDEN",   "IFUSED",      "IFCOUNT",     "IFSET",      "IFCLEAR",   "GROUP",      "SET",
-      "CLEAR",      "FREEZE",      "DIALOG",      "TIP",        "ACH",       "ADD",        "REMOVE",
-      "DISABLE",    "ENABLE",      "FORCECENTER", "HOSCENE",    "DARKNESS",  "BLINK",      "STARS",
-      "ACTION",     "IFDISABLED",  "IFENABLED",   "QUAKE",      "TRANSITION", "TELEPORT",  "ZPARAM",
-      "PARALLAX",   "PLAY",        "PAUSE",       "LOOP",       "ONEWAY",    "REVERSE",    "NOSMOOTH",
-      "LASTFRAME",  "CYCLE",       "NOLOOP",      "STOP",       "DELAY",     "NAV",        "SFX",
-      "SFXSTOP",    "GUI",         "FADE",        "ALPHASPEED", "DELETEACTION", "CURSOR", "CURSORX",
-      "CURSORY",    "CURSORANG",   "INDOOR",      "OUTDOOR",    "WATER",     "PARENT",     "TOP",
-      "CLUE",       "CLUEREMOVE",  "IFCLUE",      "IFSCENE",    "IFNOTCLUE", "IFSURVEY",   "CLUEREF",
-      "INTRO",      "OVERLAY",     "HINT",        "INTROSTOP",  "INTROSPEED", "QUIT",      "DIARY",
-      "CLEANVIDEOS", "SHUTDOWN",   "PUZZLE",      "CMD",        "STORY",     "FLASHLIGHT", "UV_LAMP",
-      "RAIN",       "MCLEAR",      "MSHOW",       "MHIDE",      "HELP",      "LOCK",       "LOCK1",
-      "COLOR",      "DX",          "DY",          "FX",         "ALIAS",     "SETALIAS",   "BREAK"};
+      "APPLY",     "HIDE",       "HIDENOW",   "SHOW",       "SHOWNOW",      "INVISIBLE", "CLICK",       "USE",
+      "IFVISIBLE", "IFACTIVE",   "ELSE",      "IFRND",      "IFHAVE",       "IFNOTHAVE", "IFHIDDEN",    "IFUSED",
+      "IFCOUNT",   "IFSET",      "IFCLEAR",   "GROUP",      "SET",          "CLEAR",     "FREEZE",      "DIALOG",
+      "TIP",       "ACH",        "ADD",       "REMOVE",     "DISABLE",      "ENABLE",    "FORCECENTER", "HOSCENE",
+      "DARKNESS",  "BLINK",      "STARS",     "ACTION",     "IFDISABLED",   "IFENABLED", "QUAKE",       "TRANSITION",
+      "TELEPORT",  "ZPARAM",     "PARALLAX",  "PLAY",       "PAUSE",        "LOOP",      "ONEWAY",      "REVERSE",
+      "NOSMOOTH",  "LASTFRAME",  "CYCLE",     "NOLOOP",     "STOP",         "DELAY",     "NAV",         "SFX",
+      "SFXSTOP",   "GUI",        "FADE",      "ALPHASPEED", "DELETEACTION", "CURSOR",    "CURSORX",     "CURSORY",
+      "CURSORANG", "INDOOR",     "OUTDOOR",   "WATER",      "PARENT",       "TOP",       "CLUE",        "CLUEREMOVE",
+      "IFCLUE",    "IFSCENE",    "IFNOTCLUE", "IFSURVEY",   "CLUEREF",      "INTRO",     "OVERLAY",     "HINT",
+      "INTROSTOP", "INTROSPEED", "QUIT",      "DIARY",      "CLEANVIDEOS",  "SHUTDOWN",  "PUZZLE",      "CMD",
+      "STORY",     "FLASHLIGHT", "UV_LAMP",   "RAIN",       "MCLEAR",       "MSHOW",     "MHIDE",       "HELP",
+      "LOCK",      "LOCK1",      "COLOR",     "DX",         "DY",           "FX",        "ALIAS",       "SETALIAS",
+      "BREAK"};
   std::set<int> codes;
   int previous = 0;
   for (const char* word : words) {
@@ -121,6 +122,10 @@ struct RunnerCase {
   std::vector<std::string> flags;
   std::set<std::string> visible;
 };
+void PrintTo(const RunnerCase& row, std::ostream* out) {
+  *out << row.script << " with";
+  for (const std::string& flag : row.flags) *out << " " << flag;
+}
 
 class RunnerTable : public PlayerTest, public ::testing::WithParamInterface<RunnerCase> {};
 
@@ -142,30 +147,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Consecutive conditions guard the one command after them.
         RunnerCase{"IFSET=A IFSET=B SHOW=X HIDE=Z", {"A", "B"}, {"x"}},
-        RunnerCase{"IFSET=A IFSET=B SHOW=X HIDE=Z", {"A"}, {}},
-        RunnerCase{"IFSET=A IFSET=B SHOW=X HIDE=Z", {"B"}, {}},
+        RunnerCase{"IFSET=A IFSET=B SHOW=X HIDE=Z", {"A"}, {}}, RunnerCase{"IFSET=A IFSET=B SHOW=X HIDE=Z", {"B"}, {}},
         RunnerCase{"IFSET=A SHOW=X SHOW=Y", {}, {"y", "z"}},
         RunnerCase{"IFSET=A SHOW=X ELSE SHOW=Y", {"A"}, {"x", "z"}},
         RunnerCase{"IFSET=A SHOW=X ELSE SHOW=Y", {}, {"y", "z"}},
         // After an ELSE that ran, running stays off for one command.
-        RunnerCase{"IFSET=A ELSE SHOW=Y HIDE=Z", {}, {"y", "z"}},
-        RunnerCase{"IFSET=A ELSE SHOW=Y HIDE=Z", {"A"}, {}},
-        RunnerCase{"#SHOW=X HIDE=Z", {}, {"x", "z"}},
-        RunnerCase{"SHOW=X BREAK HIDE=Z", {}, {"x", "z"}},
-        RunnerCase{"IFSET=A BREAK HIDE=Z", {}, {}},
-        RunnerCase{"IFSET=A #SHOW=X SHOW=Y", {}, {"y", "z"}},
-        RunnerCase{"IFSET=A IFENABLED=Z SHOW=X", {}, {"z"}},
-        RunnerCase{"IFCLEAR=A SHOW=X", {}, {"x", "z"}},
-        RunnerCase{"SET=A IFSET=A SHOW=X", {}, {"x", "z"}},
-        RunnerCase{"SET=A SET=A CLEAR=A IFSET=A SHOW=X", {}, {"z"}},
-        RunnerCase{"SET=a IFSET=A SHOW=X", {}, {"z"}},
-        RunnerCase{"IFSURVEY SHOW=X ELSE SHOW=Y", {}, {"y", "z"}},
+        RunnerCase{"IFSET=A ELSE SHOW=Y HIDE=Z", {}, {"y", "z"}}, RunnerCase{"IFSET=A ELSE SHOW=Y HIDE=Z", {"A"}, {}},
+        RunnerCase{"#SHOW=X HIDE=Z", {}, {"x", "z"}}, RunnerCase{"SHOW=X BREAK HIDE=Z", {}, {"x", "z"}},
+        RunnerCase{"IFSET=A BREAK HIDE=Z", {}, {}}, RunnerCase{"IFSET=A #SHOW=X SHOW=Y", {}, {"y", "z"}},
+        RunnerCase{"IFSET=A IFENABLED=Z SHOW=X", {}, {"z"}}, RunnerCase{"IFCLEAR=A SHOW=X", {}, {"x", "z"}},
+        RunnerCase{"SET=A IFSET=A SHOW=X", {}, {"x", "z"}}, RunnerCase{"SET=A SET=A CLEAR=A IFSET=A SHOW=X", {}, {"z"}},
+        RunnerCase{"SET=a IFSET=A SHOW=X", {}, {"z"}}, RunnerCase{"IFSURVEY SHOW=X ELSE SHOW=Y", {}, {"y", "z"}},
         RunnerCase{"IFVISIBLE=Z SHOW=X IFHIDDEN=Z SHOW=Y", {}, {"x", "z"}},
-        RunnerCase{"IFVISIBLE=NOSUCH SHOW=X", {}, {"x", "z"}},
-        RunnerCase{"IFCLUE IFNOTCLUE SHOW=X", {}, {"x", "z"}},
+        RunnerCase{"IFVISIBLE=NOSUCH SHOW=X", {}, {"x", "z"}}, RunnerCase{"IFCLUE IFNOTCLUE SHOW=X", {}, {"x", "z"}},
         RunnerCase{"DISABLE=Z IFDISABLED=Z SHOW=X IFACTIVE=Z SHOW=Y", {}, {"x", "z"}},
-        RunnerCase{"INVISIBLE=Z IFHIDDEN=Z SHOW=X", {}, {"x"}},
-        RunnerCase{"HIDE SHOW=X", {}, {"x", "z"}}));
+        RunnerCase{"INVISIBLE=Z IFHIDDEN=Z SHOW=X", {}, {"x"}}, RunnerCase{"HIDE SHOW=X", {}, {"x", "z"}}));
 
 TEST_F(PlayerTest, AnEmptyListAnswersFalseAndEveryOtherTrue) {
   int screen = AddScreen("room", {"x"});
@@ -187,8 +183,8 @@ TEST_F(PlayerTest, TimeValuesStayWithinTheirBounds) {
     float low, high;
   };
   SeedRand(1234);
-  for (const Range& range : {Range{"RND25", 2.0f, 5.0f}, Range{"RND04", 0.5f, 4.0f}, Range{"RND2x", 0.0f, 2.0f},
-                             Range{"RND", 0.0f, 0.5f}}) {
+  for (const Range& range :
+       {Range{"RND25", 2.0f, 5.0f}, Range{"RND04", 0.5f, 4.0f}, Range{"RND2x", 0.0f, 2.0f}, Range{"RND", 0.0f, 0.5f}}) {
     float smallest = 100, largest = -100;
     for (int i = 0; i < 300; ++i) {
       float v = Player::ParseTimeValue(range.text);
@@ -218,6 +214,7 @@ struct TargetCase {
   bool selfChanged;
   bool doorChanged;
 };
+void PrintTo(const TargetCase& row, std::ostream* out) { *out << row.script; }
 
 class TargetTable : public PlayerTest, public ::testing::WithParamInterface<TargetCase> {};
 
@@ -237,25 +234,18 @@ TEST_P(TargetTable, ActsOnTheRightObject) {
   EXPECT_EQ(snapshot(door) != doorBefore, GetParam().doorChanged) << GetParam().script;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, TargetTable,
-                         ::testing::Values(TargetCase{"HIDE", true, false}, TargetCase{"HIDE=door", false, true},
-                                           TargetCase{"HIDE=nothing", false, false},
-                                           TargetCase{"INVISIBLE", true, false},
-                                           TargetCase{"DISABLE", true, false},
-                                           TargetCase{"DISABLE=door", false, true},
-                                           TargetCase{"DISABLE=nothing", false, false},
-                                           TargetCase{"FORCECENTER=door", false, true},
-                                           TargetCase{"APPLY=door", true, true},
-                                           TargetCase{"APPLY2", true, false},
-                                           TargetCase{"BLINK=3", true, false},
-                                           TargetCase{"ALPHASPEED=door", true, false},
-                                           TargetCase{"STARS=door", false, true},
-                                           TargetCase{"STARS=0", false, false},
-                                           TargetCase{"STARS", true, false},
-                                           TargetCase{"COLOR=green", true, false},
-                                           TargetCase{"COLOR=orange", false, false},
-                                           TargetCase{"DX=20", true, false}, TargetCase{"MCLEAR=door", false, false},
-                                           TargetCase{"CLICK=door", false, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TargetTable,
+    ::testing::Values(TargetCase{"HIDE", true, false}, TargetCase{"HIDE=door", false, true},
+                      TargetCase{"HIDE=nothing", false, false}, TargetCase{"INVISIBLE", true, false},
+                      TargetCase{"DISABLE", true, false}, TargetCase{"DISABLE=door", false, true},
+                      TargetCase{"DISABLE=nothing", false, false}, TargetCase{"FORCECENTER=door", false, true},
+                      TargetCase{"APPLY=door", true, true}, TargetCase{"APPLY2", true, false},
+                      TargetCase{"BLINK=3", true, false}, TargetCase{"ALPHASPEED=door", true, false},
+                      TargetCase{"STARS=door", false, true}, TargetCase{"STARS=0", false, false},
+                      TargetCase{"STARS", true, false}, TargetCase{"COLOR=green", true, false},
+                      TargetCase{"COLOR=orange", false, false}, TargetCase{"DX=20", true, false},
+                      TargetCase{"MCLEAR=door", false, false}, TargetCase{"CLICK=door", false, false}));
 
 TEST_F(PlayerTest, ConditionsWithoutTheirObjectAnswerTrue) {
   int screen = AddScreen("room", {"door"});

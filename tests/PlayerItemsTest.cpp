@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/MainMenu.h"
 #include "tests/PlayerTestSupport.h"
 
@@ -64,9 +66,10 @@ TEST_F(PlayerTest, HaveUsedUseAndRemoveCount) {
 }
 
 TEST_F(PlayerTest, FoundItemsWaitForTheDialogAndSpawnTogether) {
-  ASSERT_TRUE(RunScriptString("dialogs = 0 spawned = '' "
-                              "function DialogAddItem() dialogs = dialogs + 1 lastfound = FOUNDITEM end "
-                              "function spawned_(v) spawned = spawned .. v end"));
+  ASSERT_TRUE(
+      RunScriptString("dialogs = 0 spawned = '' "
+                      "function DialogAddItem() dialogs = dialogs + 1 lastfound = FOUNDITEM end "
+                      "function spawned_(v) spawned = spawned .. v end"));
   int screen = AddScreen("shore", {"shell"});
   Screens().currentScreen = screen;
   Player::Item& init = AddItem(screen, "INIT");
@@ -134,6 +137,10 @@ struct ActionCase {
   const char* name;
   const char* expectedFlag;  // the one that ran, or "" for none
 };
+void PrintTo(const ActionCase& row, std::ostream* out) {
+  *out << row.name << " on" << (row.onItem ? " item" : "") << (row.onScreenItem ? " screen" : "")
+       << (row.onGlobal ? " global" : "") << (row.onOtherScreen ? " other" : "");
+}
 
 class ActionSearch : public PlayerTest, public ::testing::WithParamInterface<ActionCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/Intro.h"
 #include "app/MainMenu.h"
 #include "tests/PlayerTestSupport.h"
@@ -18,6 +20,9 @@ struct NavCase {
   const char* expected;  // current screen afterwards
   bool changed;          // a screen change ran (it records the visit)
 };
+void PrintTo(const NavCase& row, std::ostream* out) {
+  *out << "from " << row.start << " NAV=" << row.argument << (row.quiet ? " quiet" : "");
+}
 
 class NavTable : public PlayerTest, public ::testing::WithParamInterface<NavCase> {};
 
@@ -36,16 +41,14 @@ TEST_P(NavTable, GoesWhereTheArgumentSays) {
   EXPECT_FALSE(player->bNavigating);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, NavTable,
-                         ::testing::Values(NavCase{"SHORE", "tower", false, "TOWER", true},
-                                           NavCase{"SHORE", "TOWER", true, "TOWER", true},
-                                           NavCase{"SHORE", "nowhere", false, "SHORE", false},
-                                           NavCase{"SHORE", "shore", false, "SHORE", false},
-                                           NavCase{"SHORE", "shore", true, "SHORE", true},
-                                           NavCase{"CHEST", "PARENT", false, "SHORE", true},
-                                           NavCase{"TOWER", "prev", false, "SHORE", true},
-                                           NavCase{"CHEST", "PREV", false, "SHORE", true},
-                                           NavCase{"SHORE", "PARENT", false, "SHORE", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Rows, NavTable,
+    ::testing::Values(NavCase{"SHORE", "tower", false, "TOWER", true}, NavCase{"SHORE", "TOWER", true, "TOWER", true},
+                      NavCase{"SHORE", "nowhere", false, "SHORE", false},
+                      NavCase{"SHORE", "shore", false, "SHORE", false}, NavCase{"SHORE", "shore", true, "SHORE", true},
+                      NavCase{"CHEST", "PARENT", false, "SHORE", true}, NavCase{"TOWER", "prev", false, "SHORE", true},
+                      NavCase{"CHEST", "PREV", false, "SHORE", true},
+                      NavCase{"SHORE", "PARENT", false, "SHORE", false}));
 
 }  // namespace
 

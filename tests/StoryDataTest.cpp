@@ -181,3 +181,62 @@ TEST_F(PlayerTest, BindingTurnsBlanksAndDashesIntoUnderscores) {
   player->BindCommandTargets(commands, -1);  // global lists keep what they have
   EXPECT_EQ(commands[1].target, Object(shore, "old_door_2"));
 }
+
+TEST_F(PlayerTest, TheStoryListLoadsOneScreenPerStep) {
+  dir.Write("data/xml/res.xml",
+            "<scripts><script name=\"Main\"/><script name=\"s1\"/><script name=\"s2\"/>"
+            "<script name=\"lamp_zoom\"/><script name=\"s4\"/></scripts>");
+  for (const char* screen : {"s1", "s2", "lamp_zoom", "s4"})
+    dir.Write(std::string("data/xml/") + screen + ".xml",
+              "<resource><init script=\"SET=" + std::string(screen) +
+                  "_BOUND\"/><object><properties name=\"thing\"/></object></resource>");
+  dir.Write("data/xml/main.xml", "<items><item name=\"LAMP\"/><item name=\"INIT\" script=\"SET=MAIN\"/></items>");
+  player->StartGame(false, true);
+  EXPECT_TRUE(player->bCEGame);
+  EXPECT_EQ(player->mDataFolder, "xml");
+  EXPECT_EQ(player->mScriptNames, (std::vector<std::string>{"s1", "s2", "lamp_zoom", "s4"}));
+  EXPECT_FALSE(HasFlag("CEBUILD"));
+  EXPECT_EQ(player->LoadNextScript(), 25);
+  EXPECT_TRUE(HasFlag("s1_BOUND"));
+  EXPECT_EQ(player->LoadNextScript(), 50);
+  EXPECT_EQ(player->LoadNextScript(), 75);
+  EXPECT_FALSE(HasFlag("MAIN"));
+  EXPECT_EQ(player->LoadNextScript(), 100);
+  EXPECT_TRUE(HasFlag("MAIN"));
+  EXPECT_EQ(player->LoadNextScript(), 100);
+  ASSERT_EQ(Screens().screens.Count(), 4);
+  EXPECT_EQ(Screens().screens.At(2)->name, "LAMP_ZOOM");
+  ASSERT_EQ(player->mItems.size(), 2u);
+  EXPECT_EQ(player->mItems[0].zoomScreen, 2);  // its own close-up
+  EXPECT_EQ(player->mItems[1].zoomScreen, -1);
+  EXPECT_EQ(Screens().screens.At(0)->items[0].name, "INIT");
+}
+
+TEST_F(PlayerTest, AStoryOfMainAloneLoadsNothing) {
+  app->SetString("CEBUILD", "TRUE");
+  dir.Write("data/xml/res.xml", "<scripts><script name=\"main\"/></scripts>");
+  dir.Write("data/xml/main.xml", "<items><item name=\"INIT\" script=\"SET=MAIN\"/></items>");
+  player->StartGame(true, false);
+  EXPECT_TRUE(HasFlag("CEBUILD"));
+  EXPECT_EQ(player->LoadNextScript(), 100);
+  EXPECT_FALSE(HasFlag("MAIN"));
+  EXPECT_TRUE(player->mItems.empty());
+}
+
+TEST_F(PlayerTest, AStoryScreenWithoutSceneIsLeftOut) {
+  dir.Write("data/xml/res.xml", "<scripts><script name=\"gone\"/><script name=\"here\"/></scripts>");
+  dir.Write("data/xml/here.xml", "<resource><object><properties name=\"thing\"/></object></resource>");
+  dir.Write("data/xml/main.xml", "<items/>");
+  EngineTest::ExpectLog log;
+  player->StartGame(true, false);
+  EXPECT_TRUE(log.Contains("gone"));
+  ASSERT_EQ(Screens().screens.Count(), 1);
+  EXPECT_EQ(Screens().screens.At(0)->name, "HERE");
+}
+
+TEST_F(PlayerTest, AMissingStoryListIsReported) {
+  EngineTest::ExpectLog log;
+  player->StartGame(true, false);
+  EXPECT_TRUE(log.Contains("res.xml"));
+  EXPECT_EQ(Screens().screens.Count(), 0);
+}
