@@ -268,3 +268,18 @@ TEST_F(PlayerTest, ItemFieldWords) {
   Run("CURSORANG=45", &crab, screen);
   EXPECT_EQ(crab.sceneObject->angle, 45);
 }
+
+TEST_F(PlayerTest, AnActionNoItemHasFiresTheSceneEvent) {
+  ASSERT_TRUE(
+      RunScriptString("function CheckGlobal(c, f) local t = _G[c] if t and t[f] then t[f]() return 1 end return 0 end "
+                      "fired = '' class_shore = {} "
+                      "function class_shore.solved() fired = fired .. 'scene;' end "
+                      "function class_shore.solved_rock() fired = fired .. 'rock;' end"));
+  int shore = AddScreen("shore", {"shell", "rock"});
+  int tower = AddScreen("tower", {});
+  Screens().currentScreen = shore;
+  AddAction(AddItem(tower, "stairs"), "solved", "SET=OTHER_SCREEN");
+  Run("ACTION=SOLVED", nullptr, shore, false);
+  EXPECT_TRUE(RunScriptString("assert(fired == 'scene;rock;', fired)"));
+  EXPECT_FALSE(HasFlag("OTHER_SCREEN"));
+}

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DialogModal.h"
 #include "app/GameApp.h"
 #include "app/ScriptBridge.h"
 #include "framework/FileLayer.h"
@@ -28,6 +29,7 @@ class PlayerTest : public ::testing::Test {
     player->mScreenSelect = std::make_unique<Engine::ScreenSelect>(app.get(), player.get());
   }
   void TearDown() override {
+    Engine::DialogModal::openModalCount = 0;
     player.reset();
     app.reset();
   }
