@@ -1,6 +1,9 @@
 // A video cut-scene, full screen or inside a scene object. Minimal form until
-// the video player lands.
+// the video player lands: the operations its owners call, with stand-in
+// bodies.
 #pragma once
+
+#include <string>
 
 #include "app/CEventListener.h"
 
@@ -11,8 +14,24 @@ class ScreenSelect;
 class Intro : public CEventListener {
  public:
   Intro() : CEventListener(kIntro, nullptr) {}
-  // Update plus the video's LOOP_ and FINISH_ actions; what the owners call.
-  void Tick(float, ScreenSelect*, KelFile*) {}
+  Intro(const std::string& videoName, bool canSkip, bool embedded, bool loop, bool playAtOpen);
+
+  bool Open(const std::string& videoName);
+  // Update plus the video's LOOP_ and FINISH_ actions.
+  void Tick(float dt, ScreenSelect* screens, KelFile* actionScene);
+  bool IsDone();
+  void Stop();
+  void Render(Graphics* g, KelFile* actionScene);
+  // The clip of a scene object's video: resume it, or start it again.
+  void PlayClip();
+  void RestartClip();
+
+  std::string videoName;
+  bool embedded = false;
+  bool finishing = false;
+  bool done = false;
+  float fade = 0;
+  float speedMultiplier = 1.0f;
 };
 
 }  // namespace Engine

@@ -1,0 +1,11 @@
+// Stand-in bodies until the main menu lands.
+#include "app/MainMenu.h"
+#include "scene/Player.h"
+
+namespace Engine {
+
+MainMenu::MainMenu(GameApp* application) : CEventListener(kMainMenu, nullptr), app(application) {}
+MainMenu::~MainMenu() = default;
+bool MainMenu::SaveProfile(const std::string&, bool) { return false; }
+
+}  // namespace Engine

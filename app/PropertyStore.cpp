@@ -1,0 +1,174 @@
+#include "app/PropertyStore.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "framework/AppBase.h"
+#include "framework/AtomicFile.h"
+#include "framework/FileLayer.h"
+#include "framework/Globals.h"
+#include "framework/Log.h"
+
+namespace {
+
+const std::string kEmpty;
+
+void PutUint32(std::string& out, uint32_t value) {
+  for (int i = 0; i < 4; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+uint32_t GetUint32(const std::string& bytes, size_t pos) {
+  uint32_t value = 0;
+  for (int i = 0; i < 4; ++i) value |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[pos + i])) << (8 * i);
+  return value;
+}
+
+// A record's length is one byte, and 255 is not a valid length, so longer texts
+// are cut, at the start of a UTF-8 sequence so that no character is split.
+// The key names the record in the log line; what says which text was cut.
+std::string FitRecord(const std::string& text, const char* what, const std::string& key) {
+  if (text.size() <= PropertyStore::kMaxTextLength) return text;
+  size_t cut = PropertyStore::kMaxTextLength;
+  auto continuation = [&](size_t i) { return (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80; };
+  // A UTF-8 character has at most three continuation bytes; a text that is
+  // not UTF-8 is cut at the limit.
+  for (int back = 0; back < 3 && cut > 1 && continuation(cut); ++back) --cut;
+  if (continuation(cut)) cut = PropertyStore::kMaxTextLength;
+  LogWarning("Saved %s \"%.40s\" is %zu bytes long, more than a record holds; cut to %zu", what, key.c_str(),
+             text.size(), cut);
+  return text.substr(0, cut);
+}
+
+// Texts end at their first zero byte: the format's texts hold none, and a file
+// with zeros inside a record still reads as its writer meant.
+std::string TextOf(const std::string& bytes, size_t pos, size_t length) {
+  std::string text = bytes.substr(pos, length);
+  size_t zero = text.find('\0');
+  if (zero != std::string::npos) text.resize(zero);
+  return text;
+}
+
+}  // namespace
+
+PropertyStore::PropertyStore(const char* fileName) {
+  if (fileName) Load(fileName);
+}
+
+PropertyStore::PropertyStore(const std::string& fileName) { Load(fileName); }
+
+PropertyStore::~PropertyStore() = default;
+
+std::string PropertyStore::PathOf(const std::string& fileName) {
+  if (!Engine::TheApp) return fileName;
+  return Engine::TheApp->GetUserFolder() + fileName;
+}
+
+void PropertyStore::Clear() {
+  strings_.clear();
+  numbers_.clear();
+  stringWrites_.clear();
+  numberWrites_.clear();
+}
+
+bool PropertyStore::Load(const std::string& fileName) {
+  Clear();
+  if (fileName.empty()) return false;
+  std::string path = PathOf(fileName);
+  std::string bytes;
+  if (!Engine::ReadWholeFile(path, bytes) || bytes.empty()) return false;
+  if (!Parse(bytes)) {
+    LogWarning("Saved data %s is damaged or cut short: kept its %zu complete strings and %zu numbers", path.c_str(),
+               strings_.size(), numbers_.size());
+  }
+  return true;
+}
+
+bool PropertyStore::Parse(const std::string& bytes) {
+  const size_t size = bytes.size();
+  size_t pos = 0;
+  // Every count is bounded by the bytes that follow it: a record takes at
+  // least two bytes, so a damaged count cannot keep the loop running.
+  if (size - pos < 4) return false;
+  uint32_t stringCount = GetUint32(bytes, pos);
+  pos += 4;
+  for (uint32_t i = 0; i < stringCount; ++i) {
+    if (size - pos < 2) return false;
+    size_t keyLength = static_cast<unsigned char>(bytes[pos]);
+    size_t valueLength = static_cast<unsigned char>(bytes[pos + 1]);
+    if (size - pos - 2 < keyLength + valueLength) return false;
+    pos += 2;
+    std::string key = TextOf(bytes, pos, keyLength);
+    strings_[key] = TextOf(bytes, pos + keyLength, valueLength);
+    pos += keyLength + valueLength;
+  }
+  if (size - pos < 4) return false;
+  uint32_t numberCount = GetUint32(bytes, pos);
+  pos += 4;
+  for (uint32_t i = 0; i < numberCount; ++i) {
+    if (size - pos < 1) return false;
+    size_t keyLength = static_cast<unsigned char>(bytes[pos]);
+    if (size - pos - 1 < keyLength + 4) return false;
+    std::string key = TextOf(bytes, pos + 1, keyLength);
+    uint32_t raw = GetUint32(bytes, pos + 1 + keyLength);
+    float value;
+    std::memcpy(&value, &raw, sizeof value);
+    numbers_[key] = value;
+    pos += 1 + keyLength + 4;
+  }
+  return true;
+}
+
+std::string PropertyStore::Serialize() const {
+  std::string out;
+  PutUint32(out, static_cast<uint32_t>(stringWrites_.size()));
+  for (const auto& entry : stringWrites_) {
+    std::string key = FitRecord(entry.first, "key", entry.first);
+    std::string value = FitRecord(entry.second, "value of the key", entry.first);
+    out += static_cast<char>(key.size());
+    out += static_cast<char>(value.size());
+    out += key;
+    out += value;
+  }
+  PutUint32(out, static_cast<uint32_t>(numberWrites_.size()));
+  for (const auto& entry : numberWrites_) {
+    std::string key = FitRecord(entry.first, "key", entry.first);
+    uint32_t raw;
+    std::memcpy(&raw, &entry.second, sizeof raw);
+    out += static_cast<char>(key.size());
+    out += key;
+    PutUint32(out, raw);
+  }
+  return out;
+}
+
+bool PropertyStore::Save(const std::string& fileName) const {
+  if (fileName.empty()) return false;
+  return Engine::WriteFileAtomically(PathOf(fileName), Serialize());
+}
+
+const std::string& PropertyStore::GetString(const std::string& key) const {
+  auto it = strings_.find(key);
+  return it == strings_.end() ? kEmpty : it->second;
+}
+
+float PropertyStore::GetNumber(const std::string& key) const {
+  auto it = numbers_.find(key);
+  return it == numbers_.end() ? 0.0f : it->second;
+}
+
+void PropertyStore::SetString(const std::string& key, const std::string& value) {
+  if (value.empty()) return;
+  stringWrites_.emplace_back(key, value);
+}
+
+void PropertyStore::SetBool(const std::string& key, bool value) {
+  if (value) numberWrites_.emplace_back(key, 1.0f);
+}
+
+void PropertyStore::SetFloat(const std::string& key, float value) {
+  if (value != 0.0f) numberWrites_.emplace_back(key, value);
+}
+
+void PropertyStore::SetInt(const std::string& key, int value) {
+  if (value != 0) numberWrites_.emplace_back(key, static_cast<float>(value));
+}
