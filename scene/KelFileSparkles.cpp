@@ -142,6 +142,8 @@ void KelFile::UpdateBlinkAndGlint(KelObject& object, float d) {
     squeeze = static_cast<float>(w) / 30;
     w = 30;
   }
+  // The band is searched 30 pixels below the object's centre, so glints start
+  // low and rise over it.
   const int band = std::max(h - 30, 30);
   const int count = 1 + TruncateToInt(std::sqrt(static_cast<float>(w * w + band * band)) / 100);
   for (int k = 0; k < count; ++k) {
