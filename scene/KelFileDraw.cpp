@@ -20,5 +20,6 @@ void KelFile::LoadImages() {
 void KelFile::Draw(Graphics*, int) { LoadImages(); }
 
 void KelObject::Draw(Graphics&, Image*, KelFile*) {}
+void KelObject::Project(Image*, KelFile*) {}
 
 }  // namespace Engine
