@@ -705,7 +705,13 @@ int MakeKel(lua_State* L) {
   GameApp* app = TheGame();
   if (!app || !args.IsText(1)) return args.Nothing();
   const std::string name = args.Text(1);
-  KelFile* existing = app->GetScene(name);
+  KelFile* existing = nullptr;
+  {
+    // A miss builds the scene to try it, and its events move the context;
+    // a refused grid must leave the context as it was.
+    SavedScriptContext saved;
+    existing = app->GetScene(name);
+  }
   if (existing && existing->loaded) {
     SetScriptContext(existing, nullptr);
     return args.Nothing();
