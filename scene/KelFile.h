@@ -107,6 +107,8 @@ class KelFile {
   void UpdateHintTrail(KelObject& object, float d);
   void UpdateBlinkAndGlint(KelObject& object, float d);
   void UpdateBlinks(float d);
+  // Drawing step of the blink sparkles (in both passes of Draw).
+  void DrawBlinks(Graphics& g);
 };
 
 // Degrees of a direction, y pointing down: up 180, right 270, down 360, left 450.

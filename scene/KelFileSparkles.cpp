@@ -17,4 +17,7 @@ void KelFile::UpdateBlinkAndGlint(KelObject&, float) {}
 // Keeps the blinking objects of the scene in one cycle.
 void KelFile::UpdateBlinks(float) {}
 
+// Draws the blink sparkles of the scene's objects.
+void KelFile::DrawBlinks(Graphics&) {}
+
 }  // namespace Engine
