@@ -107,6 +107,14 @@ void FillQuad(TriangleVertex* out, const float* xs, const float* ys, uint32_t co
   out[5] = Vertex(xs[3], ys[3], color, u0, v1);
 }
 
+// The batch tints its triangles with the colour current when it is drawn:
+// triangles of another colour go out first, so that every object keeps its
+// own. Runs of objects of one colour (the usual opaque ones) stay one batch.
+void SetBatchColor(Graphics& g, const Color& color) {
+  if (g.PendingTriangles() > 0 && g.GetColor() != color) g.FlushBatch();
+  g.SetColor(color);
+}
+
 // Whether a callback event is to be fired: the memo entry remembers whether
 // the object has the action, so objects without it are never asked again.
 bool WantsCallback(KelObject& object, int memoEntry, const char* event) {
@@ -200,6 +208,9 @@ void DrawPlain(KelObject& o, Graphics& g, Image& picture, KelFile& sc) {
   if (source.width < 1 || source.height < 1) return;
   const int w = source.width, h = source.height;
 
+  // The blit flushes the batch anyway; flushing before the colour changes
+  // keeps the waiting triangles in the colour they were queued with.
+  g.FlushBatch();
   if (o.alpha == 255 && o.tint[0] == 255 && o.tint[1] == 255 && o.tint[2] == 255 && sc.alpha == 255) {
     g.SetColorizeImages(false);
   } else {
@@ -225,7 +236,7 @@ void DrawPlain(KelObject& o, Graphics& g, Image& picture, KelFile& sc) {
 void DrawQuad(KelObject& o, Graphics& g, Image& picture, KelFile& sc) {
   if (!CurrentFrame(o)) return;
   o.Project(&picture, &sc);
-  g.SetColor(ObjectColor(o, sc.alpha));
+  SetBatchColor(g, ObjectColor(o, sc.alpha));
   g.SetColorizeImages(true);
   g.SetDrawMode(o.additive ? 1 : 0);
   if (!o.invisible) g.AddTriangles(&picture, o.quad, 2);
@@ -273,7 +284,7 @@ void DrawGrid(KelObject& o, Graphics& g, Image& picture, KelFile& sc) {
       }
     }
   }
-  g.SetColor(ObjectColor(o, sc.alpha));
+  SetBatchColor(g, ObjectColor(o, sc.alpha));
   g.SetColorizeImages(true);
   g.AddTriangles(&picture, cells.data(), cols * rowCount * 2);
 }
