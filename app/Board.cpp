@@ -59,6 +59,7 @@ Board::~Board() {
   // The menu may still reach the Board (its cursor, its pause state) while it goes.
   mainMenu.reset();
   splashImage.reset();
+  if (app && app->board == this) app->board = nullptr;
 }
 
 void Board::FitToScreen() {
@@ -98,7 +99,7 @@ void Board::Update(float step) {
   // The sound scheme is updated here once the music and ambience arrive.
 
   if (splashImage) {
-    splashFade += step * 0.005f;
+    splashFade += step * 0.005;
     if (splashFade >= 1.0f) {
       splashFade = 0;
       splashImage.reset();
