@@ -4,6 +4,7 @@
 
 #include "app/Board.h"
 #include "app/ScriptBridge.h"
+#include "app/PropertyStore.h"
 #include "framework/FileLayer.h"
 #include "framework/GameResources.h"
 #include "framework/Globals.h"
@@ -13,8 +14,11 @@
 #include "framework/ResourceManager.h"
 #include "framework/SDLMixerSoundManager.h"
 #include "framework/SoundHandle.h"
+#include "framework/SystemHelpers.h"
+#include "framework/video/VideoManager.h"
 #include "framework/WidgetManager.h"
 #include "framework/Xml.h"
+#include "scene/KelEffectsLibrary.h"
 #include "scene/KelFile.h"
 
 namespace Engine {
@@ -23,6 +27,7 @@ GameApp* TheGame() { return dynamic_cast<GameApp*>(TheApp); }
 
 GameApp::GameApp() {
   sceneFactory = [this](const std::string& name) { return std::make_unique<KelFile>(this, name, false); };
+  theoraplayer::Init(1);
   windowed = false;
   LoadVariables("default.xml");
   language = "en";
@@ -47,6 +52,17 @@ GameApp::GameApp() {
   environmentVolume = 0.75f;
   voiceVolume = 0.75f;
 
+  PropertyStore settings;
+  if (settings.Load("settings")) {
+    SetMusicVolume(settings.GetNumber("MUSIC"));
+    SetSfxVolume(settings.GetNumber("SFX"));
+    environmentVolume = settings.GetNumber("ENVIRONMENT");
+    voiceVolume = settings.GetNumber("VOICE");
+    widescreen = settings.GetNumber("WIDESCREEN") > 0;
+    customCursors = settings.GetNumber("CUSTOMCURSORS") > 0;
+    windowed = !(settings.GetNumber("FULLSCREEN") > 0);
+  }
+
   InitScripting();
   logicalWidth = widescreen ? wideWidth : narrowWidth;
   logicalHeight = gameHeight;
@@ -56,6 +72,10 @@ GameApp::GameApp() {
 
 GameApp::~GameApp() {
   DestroyCaches();
+  // After the scenes: their running effects share the library's pictures.
+  delete particleLibrary;
+  particleLibrary = nullptr;
+  theoraplayer::Destroy();
   CloseScripting();
   ReleaseGameResources();
 }
@@ -221,11 +241,23 @@ void GameApp::StopAllSounds() {
   playingIds.clear();
 }
 
-bool GameApp::SaveSettings() { return false; }
+bool GameApp::SaveSettings() {
+  PropertyStore settings;
+  settings.SetFloat("MUSIC", musicVolume);
+  settings.SetFloat("SFX", sfxVolume);
+  settings.SetFloat("ENVIRONMENT", environmentVolume);
+  settings.SetFloat("VOICE", voiceVolume);
+  settings.SetBool("WIDESCREEN", widescreen);
+  settings.SetBool("CUSTOMCURSORS", customCursors);
+  settings.SetBool("FULLSCREEN", !windowed);
+  return settings.Save("settings");
+}
 
 void GameApp::Shutdown() {
+  // The quit path runs it again after a script or the story asked for it.
   if (!shutdownDone_) {
     shutdownDone_ = true;
+    if (ScriptState() && GetScriptNumber("SURVEY") != 0) RunHiddenShellCommand("survey.url");
     SaveSettings();
     if (board) board->SaveGame();
   }

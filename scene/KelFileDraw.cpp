@@ -18,15 +18,13 @@
 #include "framework/Log.h"
 #include "scene/KelFile.h"
 #include "scene/KelFx.h"
+#include "scene/KelObject.h"
+#include "scene/ObjectParticleEffect.h"
+#include "scene/ParticleBatch.h"
 #include "scene/SceneNumbers.h"
 #include "scene/SparkleEmitter.h"
 
 namespace Engine {
-
-// The particle effects' side of drawing: draws and empties the queue of
-// particle sprites, and draws the effect an object carries.
-void FlushParticleBatch();
-void DrawObjectParticleEffect(Graphics& g, KelFile& scene, KelObject& object);
 
 namespace {
 

@@ -2,6 +2,7 @@
 // effect; every operation of the base does nothing.
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace Engine {
@@ -28,5 +29,9 @@ class KelFx {
 
   KelObject* const object;  // not owned
 };
+
+// A new effect of the built-in class of that name for the object, which the
+// caller stores as the object's effect; null for any other name.
+std::unique_ptr<KelFx> CreateFx(KelObject* object, const std::string& name);
 
 }  // namespace Engine

@@ -110,7 +110,9 @@ TEST_F(BoardTest, SplashTiming) {
     b.Draw(*g);
     int brightness = PixelAt(683, 16).red;
     if (brightness >= 254 && firstFull == 0) firstFull = n;
-    if (n == 20) EXPECT_LT(brightness, 250);
+    if (n == 20) {
+      EXPECT_LT(brightness, 250);
+    }
   }
   EXPECT_EQ(firstFull, 21);
   EXPECT_EQ(b.splashIndex, 1);

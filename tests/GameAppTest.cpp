@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 
 #include "app/GameApp.h"
+#include "app/PropertyStore.h"
 #include "framework/SDLMixerSoundManager.h"
 #include "tests/AudioTestSupport.h"
 #include "framework/FileLayer.h"
@@ -188,4 +190,65 @@ TEST(GameResources, NamedBigFontIsTheMediumFontOutsideRu1) {
     EXPECT_EQ(BigFont == MediumFont, std::string(language) == "en") << language;
   }
   EXPECT_EQ(DefaultFont, nullptr);  // released with the application
+}
+
+namespace {
+// A per-user folder of the test's own (SDL finds it through XDG_DATA_HOME).
+class UserFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* old = std::getenv("XDG_DATA_HOME");
+    hadOld_ = old != nullptr;
+    if (old) old_ = old;
+    setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
+    game.Write("default.xml", "<variables><string name=\"PROD_NAME\" val=\"Settings Test\"/></variables>");
+  }
+  void TearDown() override {
+    if (hadOld_)
+      setenv("XDG_DATA_HOME", old_.c_str(), 1);
+    else
+      unsetenv("XDG_DATA_HOME");
+  }
+  EngineTest::TempDir home, game;
+  EngineTest::ScopedChdir in{game.Path()};
+
+ private:
+  bool hadOld_ = false;
+  std::string old_;
+};
+}  // namespace
+
+TEST_F(UserFolderTest, SettingsRoundTrip) {
+  {
+    GameApp first;
+    EXPECT_FALSE(first.windowed);  // a first start runs full screen
+    EXPECT_NE(first.GetUserFolder().find("Settings Test"), std::string::npos);
+    first.windowed = true;
+    first.SetMusicVolume(0.0f);
+    first.SetSfxVolume(0.5f);
+    first.voiceVolume = 0.25f;
+    first.customCursors = false;
+    ASSERT_TRUE(first.SaveSettings());
+  }
+  GameApp second;
+  EXPECT_TRUE(second.windowed);  // FULLSCREEN absent
+  EXPECT_EQ(second.GetMusicVolume(), 0.0f);
+  EXPECT_EQ(second.GetSfxVolume(), 0.5f);
+  EXPECT_EQ(second.voiceVolume, 0.25f);
+  EXPECT_EQ(second.environmentVolume, 0.75f);
+  EXPECT_FALSE(second.customCursors);
+  EXPECT_TRUE(second.widescreen);
+}
+
+TEST_F(UserFolderTest, ShutdownSavesOnceAndSetsQuit) {
+  GameApp app;
+  app.Shutdown();
+  EXPECT_TRUE(app.quit);
+  PropertyStore store;
+  ASSERT_TRUE(store.Load("settings"));
+  EXPECT_EQ(store.GetNumber("FULLSCREEN"), 1.0f);
+  app.windowed = true;
+  app.Shutdown();  // the quit path runs it again: nothing more happens
+  ASSERT_TRUE(store.Load("settings"));
+  EXPECT_EQ(store.GetNumber("FULLSCREEN"), 1.0f);
 }

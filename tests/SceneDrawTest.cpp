@@ -664,7 +664,7 @@ TEST_F(SceneDrawTest, VideoObjectsShowTheirPosterUntilTheFirstFrame) {
   Clear();
   screen.Draw(*g, nullptr, nullptr);
   ASSERT_NE(screen.video, nullptr);
-  EXPECT_EQ(screen.video->name, "harbour");
+  EXPECT_EQ(screen.video->videoName, "harbour");
   EXPECT_TRUE(screen.video->embedded);
   EXPECT_TRUE(screen.video->loop);
   EXPECT_FALSE(screen.video->fadeIn);

@@ -13,6 +13,12 @@ Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 50); do DISPLAY=$display xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
 
+# A settings store without FULLSCREEN (8 zero bytes: no strings, no numbers)
+# makes the program start windowed, fitted to the display.
+prefs="$work/share/Brisk Heron Works/LighthouseKey"
+mkdir -p "$prefs"
+head -c 8 /dev/zero >"$prefs/settings"
+
 # The X and GL driver libraries leak at exit; the engine's own leaks are the unit tests' concern.
 ASAN_OPTIONS=detect_leaks=0 HOME="$work" XDG_DATA_HOME="$work/share" DISPLAY=$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
   "$game" >"$work/game.log" 2>&1 &
@@ -33,4 +39,5 @@ wait "$pid"; code=$?
 echo "window: ${geometry:-none}, exit code: $code"
 [ "$geometry" = "1366x768" ] || { echo "expected a 1366x768 window"; cat "$work/game.log"; status=1; }
 [ "$code" -eq 0 ] || { echo "expected exit code 0"; cat "$work/game.log"; status=1; }
+[ -s "$prefs/settings" ] || { echo "the settings were not written at shutdown"; status=1; }
 exit $status

@@ -1,0 +1,95 @@
+// The pictures of the sample story's two screens and its inventory: the
+// keeper's cottage, the lighthouse gate and the inventory scene "items". The
+// frames written here are the ones data/xml/keeper_cottage.xml,
+// data/xml/lighthouse_gate.xml and data/xml/items.xml cut out.
+#include <cstdint>
+
+#include "sample/generator/Generator.h"
+#include "sample/generator/ImageWriter.h"
+
+namespace SampleGen {
+namespace {
+
+uint32_t StoryArgb(int a, int r, int g, int b) {
+  return (uint32_t(a) << 24) | (uint32_t(r) << 16) | (uint32_t(g) << 8) | uint32_t(b);
+}
+
+// A vertical gradient from the top colour to the bottom colour (opaque).
+Picture Gradient(int width, int height, int r0, int g0, int b0, int r1, int g1, int b1) {
+  Picture p(width, height);
+  for (int y = 0; y < height; ++y) {
+    int r = r0 + (r1 - r0) * y / height, g = g0 + (g1 - g0) * y / height, b = b0 + (b1 - b0) * y / height;
+    for (int x = 0; x < width; ++x) p.At(x, y) = StoryArgb(255, r, g, b);
+  }
+  return p;
+}
+
+// A small gold key in a 48 by 48 cell at (x, y).
+void DrawKey(Picture& p, int x, int y) {
+  const uint32_t gold = StoryArgb(255, 225, 185, 50);
+  p.FillRect(x + 4, y + 16, 16, 16, gold);
+  p.FillRect(x + 9, y + 21, 6, 6, 0x00000000u);
+  p.FillRect(x + 20, y + 21, 24, 6, gold);
+  p.FillRect(x + 34, y + 27, 4, 9, gold);
+  p.FillRect(x + 40, y + 27, 4, 7, gold);
+}
+
+// Warm wooden walls of the cottage over a stone floor.
+Picture CottageBackground() {
+  Picture p = Gradient(1366, 768, 90, 60, 35, 60, 40, 25);
+  p.FillRect(0, 540, 1366, 228, StoryArgb(255, 95, 95, 100));
+  for (int x = 0; x < 1366; x += 120) p.FillRect(x, 0, 6, 540, StoryArgb(255, 70, 45, 25));
+  return p;
+}
+
+// Atlas: keeper_key (0, 0, 48, 48), keeper_note (48, 0, 64, 48),
+// cottage_path (0, 64, 200, 120).
+Picture CottageAtlas() {
+  Picture p(256, 256, 0x00000000u);
+  DrawKey(p, 0, 0);
+  p.FillRect(50, 4, 60, 40, StoryArgb(255, 235, 225, 195));
+  for (int line = 0; line < 4; ++line) p.FillRect(56, 10 + line * 8, 48, 2, StoryArgb(255, 60, 60, 80));
+  p.FillRect(0, 64, 200, 120, StoryArgb(255, 150, 130, 90));
+  p.FillRect(60, 64, 80, 120, StoryArgb(255, 180, 160, 110));
+  return p;
+}
+
+// The sea at dusk behind the white tower of the lighthouse.
+Picture GateBackground() {
+  Picture p = Gradient(1366, 768, 40, 50, 110, 200, 120, 90);
+  p.FillRect(0, 560, 1366, 208, StoryArgb(255, 30, 70, 120));
+  p.FillRect(583, 80, 200, 500, StoryArgb(255, 235, 235, 230));
+  p.FillRect(583, 200, 200, 40, StoryArgb(255, 190, 40, 40));
+  return p;
+}
+
+// Atlas: lighthouse_door (0, 0, 140, 240), lighthouse_door_open (140, 0, 140, 240).
+Picture GateAtlas() {
+  Picture p(512, 256, 0x00000000u);
+  p.FillRect(0, 0, 140, 240, StoryArgb(255, 80, 50, 30));
+  p.FillRect(10, 10, 120, 220, StoryArgb(255, 105, 70, 40));
+  p.FillRect(110, 120, 12, 12, StoryArgb(255, 200, 170, 60));
+  p.FillRect(140, 0, 140, 240, StoryArgb(255, 20, 15, 10));
+  p.FillRect(140, 0, 20, 240, StoryArgb(255, 105, 70, 40));
+  return p;
+}
+
+// Atlas: keeper_key (0, 0, 48, 48).
+Picture InventoryAtlas() {
+  Picture p(64, 64, 0x00000000u);
+  DrawKey(p, 0, 0);
+  return p;
+}
+
+}  // namespace
+
+SAMPLE_GENERATOR(StoryPictures) {
+  const std::string data = gameFolder + "/data/";
+  return WriteJpegWithMask(data + "keeper_cottage/keeper_cottage_bg", CottageBackground(), false) &&
+         WriteJpegWithMask(data + "keeper_cottage/keeper_cottage", CottageAtlas(), true) &&
+         WriteJpegWithMask(data + "lighthouse_gate/lighthouse_gate_bg", GateBackground(), false) &&
+         WriteJpegWithMask(data + "lighthouse_gate/lighthouse_gate", GateAtlas(), true) &&
+         WriteJpegWithMask(data + "items/items", InventoryAtlas(), true);
+}
+
+}  // namespace SampleGen
