@@ -1,6 +1,5 @@
 // Stand-in bodies until the main menu lands.
 #include "app/MainMenu.h"
-
 #include "scene/Player.h"
 #include "scene/ScreenSelect.h"
 

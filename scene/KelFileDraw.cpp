@@ -91,7 +91,9 @@ bool TakesPlainPath(const KelObject& object, const KelFile& scene) {
          (!ViewZoomEnabled || std::fabs(ViewZoom - 1) < 0.1f);
 }
 
-TriangleVertex Vertex(float x, float y, uint32_t color, float u, float v) { return TriangleVertex{x, y, 0, color, u, v}; }
+TriangleVertex Vertex(float x, float y, uint32_t color, float u, float v) {
+  return TriangleVertex{x, y, 0, color, u, v};
+}
 
 // The two triangles of a quad: (top-left, top-right, bottom-right) and
 // (top-left, bottom-right, bottom-left).
@@ -148,8 +150,8 @@ bool DrawLabel(KelObject& o, Graphics& g, KelFile& sc) {
     idStart = 1;
   }
   AppBase* application = ApplicationOf(sc);
-  std::string text = application && o.name.size() > idStart ? application->GetString(ToUpper(o.name.substr(idStart)))
-                                                             : std::string();
+  std::string text =
+      application && o.name.size() > idStart ? application->GetString(ToUpper(o.name.substr(idStart))) : std::string();
   if (text.empty()) return false;
 
   bool wrap = text[0] == ' ';
@@ -445,7 +447,8 @@ void KelObject::Draw(Graphics& g, Image* picture, KelFile* inScene) {
   if (!picture) picture = sc.atlas.get();
   if (!picture) {
     if (!ownImage)
-      if (AppBase* application = ApplicationOf(sc)) ownImage.reset(application->GetImage("data/" + sc.name + "/" + name));
+      if (AppBase* application = ApplicationOf(sc))
+        ownImage.reset(application->GetImage("data/" + sc.name + "/" + name));
     picture = ownImage.get();
   }
 
@@ -553,8 +556,7 @@ void KelObject::Project(Image* picture, KelFile* inScene) {
   }
   FillQuad(quad, xs, ys, ObjectColor(*this, sc.alpha).ToArgb(), u0, u1, v0, v1);
 
-  if (WantsCallback(*this, kMemoProject, "_project") && scene)
-    scene->CallEvent("_project", this, false, kMemoNone);
+  if (WantsCallback(*this, kMemoProject, "_project") && scene) scene->CallEvent("_project", this, false, kMemoNone);
 }
 
 }  // namespace Engine

@@ -69,7 +69,8 @@ class BoardTest : public EngineTest::DrawingTest {
       scene->imagesPending = false;
       std::vector<uint32_t> argb(30 * 10);
       for (int y = 0; y < 10; ++y)
-        for (int x = 0; x < 30; ++x) argb[size_t(y) * 30 + x] = x < 10 ? 0xFFFF0000u : x < 20 ? 0xFF0000FFu : 0xFF00FF00u;
+        for (int x = 0; x < 30; ++x)
+          argb[size_t(y) * 30 + x] = x < 10 ? 0xFFFF0000u : x < 20 ? 0xFF0000FFu : 0xFF00FF00u;
       scene->atlas.reset(EngineTest::PictureImage(renderer, 30, 10, argb));
       EngineTest::AddObject(*scene, "cursor", 5, 5, FrameRect{0, 0, 10, 10});
       EngineTest::AddObject(*scene, "hand", 5, 5, FrameRect{10, 0, 20, 10});
@@ -177,8 +178,8 @@ TEST_F(BoardTest, InputNeverReachesAMenuThatDoesNotExist) {
   b.KeyChar('b');
   b.KeyDown(8);
   b.KeyUp(8);
-  EXPECT_EQ(log, (std::vector<std::string>{"move 100,110", "down -1", "up", "move 120,130", "char 98",
-                                           "keydown 8", "keyup 8"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"move 100,110", "down -1", "up", "move 120,130", "char 98", "keydown 8",
+                                           "keyup 8"}));
 
   // Paused: only the mouse position is kept, and the scripts see it.
   log.clear();
@@ -208,8 +209,8 @@ TEST_F(BoardTest, KeyCharTable) {
     int character;
     const char* keychar;
   };
-  const Case cases[] = {{8, "<"},  {13, ">"}, {32, " "}, {65, "A"}, {90, "Z"},  {97, "a"},
-                        {122, "z"}, {123, ""}, {64, ""}, {48, ""}, {200, ""}, {233, ""}};
+  const Case cases[] = {{8, "<"},   {13, ">"}, {32, " "}, {65, "A"}, {90, "Z"}, {97, "a"},
+                        {122, "z"}, {123, ""}, {64, ""},  {48, ""},  {200, ""}, {233, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.character);
     log.clear();
