@@ -4,7 +4,9 @@
 #include <cstring>
 #include <utility>
 
+#include "app/Board.h"
 #include "app/DialogModal.h"
+#include "app/GameApp.h"
 #include "app/MainMenu.h"
 
 namespace Engine {
@@ -31,7 +33,7 @@ lua_CFunction FindAreaFunction(const char* name) {
 
 ScriptFunctionEntry Registration(const char* name) { return {name, FindAreaFunction(name)}; }
 
-MainMenu* mainMenu = nullptr;
+MainMenu* menuInPlace = nullptr;
 std::function<void(const std::string&, const std::string&)> soundEvents;
 
 ScriptDialogOperations& DialogOperations() {
@@ -73,11 +75,18 @@ void ResetScriptFunctions() {
   ResetDataScriptFunctions();
 }
 
-void SetScriptMainMenu(MainMenu* menu) { mainMenu = menu; }
+void SetScriptMainMenu(MainMenu* menu) { menuInPlace = menu; }
 
-MainMenu* ScriptMainMenu() { return mainMenu; }
+MainMenu* ScriptMainMenu() {
+  if (menuInPlace) return menuInPlace;
+  GameApp* app = TheGame();
+  return app && app->board ? app->board->GetMainMenu() : nullptr;
+}
 
-Player* ScriptPlayer() { return mainMenu ? mainMenu->player.get() : nullptr; }
+Player* ScriptPlayer() {
+  MainMenu* menu = ScriptMainMenu();
+  return menu ? menu->player.get() : nullptr;
+}
 
 void SetScriptSoundEvents(std::function<void(const std::string&, const std::string&)> handler) {
   soundEvents = std::move(handler);

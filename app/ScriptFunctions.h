@@ -50,8 +50,8 @@ void ResetDataScriptFunctions();
 void RotatedPictureQuad(double width, double height, double centreX, double centreY, double angle, uint32_t argb,
                         TriangleVertex out[6]);
 
-// The title screen, which receives every cmd and owns the game in progress.
-// Registered by whoever creates it, cleared (null) before it goes.
+// The title screen, which receives every cmd and owns the game in progress:
+// the Board's, unless one is set here in its place (tests do).
 void SetScriptMainMenu(MainMenu* menu);
 MainMenu* ScriptMainMenu();
 // The game in progress: the title screen's Player, null when no game runs.
