@@ -199,19 +199,12 @@ TEST_F(ScriptDataFunctions, AFailedCopyLeavesTheOldFileWhole) {
 }
 
 TEST_F(ScriptDataFunctions, PrintFallsBackToThePerUserFolder) {
-  EngineTest::TempDir home;
-  const char* old = std::getenv("XDG_DATA_HOME");
-  const std::string previous = old ? old : "";
-  setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
+  EngineTest::ScopedDataHome home;
   app->productName = "Print Test";
   // A game folder where the log cannot be written.
   std::filesystem::create_directories(dir.File("stdout.txt"));
   Run("print('into the user folder')");
   const std::string folder = app->GetUserFolder();
-  if (old)
-    setenv("XDG_DATA_HOME", previous.c_str(), 1);
-  else
-    unsetenv("XDG_DATA_HOME");
   ASSERT_NE(folder.find(home.Path()), std::string::npos);
   EXPECT_EQ(Contents(folder + "stdout.txt"), "into the user folder\n");
 }

@@ -1,5 +1,6 @@
 #include "tests/ScriptFunctionTestSupport.h"
 
+#include <cstdlib>
 #include <lua.hpp>
 
 #include "app/ScriptBridge.h"
@@ -22,6 +23,20 @@ function CheckGlobal(className, functionName)
 end
 )";
 }  // namespace
+
+ScopedDataHome::ScopedDataHome() {
+  const char* old = std::getenv("XDG_DATA_HOME");
+  hadOld_ = old != nullptr;
+  if (old) old_ = old;
+  setenv("XDG_DATA_HOME", home_.Path().c_str(), 1);
+}
+
+ScopedDataHome::~ScopedDataHome() {
+  if (hadOld_)
+    setenv("XDG_DATA_HOME", old_.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
+}
 
 void ScriptFunctionTest::SetUp() {
   SdlWindowTest::SetUp();

@@ -627,3 +627,46 @@ TEST_F(ScriptSceneFunctions, BatchDrawCapsAtFourThousandTrianglesAndFlushesOnce)
   ASSERT_EQ(flushes.size(), 1u);
   EXPECT_EQ(flushes[0].triangles, 2);
 }
+
+namespace {
+
+class CountingFx : public KelFx {
+ public:
+  using KelFx::KelFx;
+  void Draw(Graphics&) override { ++draws; }
+  int draws = 0;
+};
+
+}  // namespace
+
+TEST_F(ScriptSceneFunctions, DrawObjectsAndWholeScenes) {
+  dir.Write("data/lua/paint.lua", R"(
+    class_paint = {}
+    function class_paint._draw()
+      draws = (draws or 0) + 1
+      draw()
+    end
+  )");
+  KelFile& scene = MakeScene("paint", {"a", "b"});
+  scene.objects[1]->x = 300;
+  auto* fx = new CountingFx(scene.objects[1].get());
+  scene.objects[1]->fx.reset(fx);
+  SetScriptContext(&scene, nullptr);
+  Run("draw(1)");  // no drawing context
+  EXPECT_EQ(fx->draws, 0);
+
+  SetScriptGraphics(&graphics);
+  Run("draw(1)");
+  graphics.EndFrame();
+  EXPECT_EQ(PixelAt(300, 100), Color(0x80, 0x80, 0x80, 255));
+  EXPECT_EQ(PixelAt(100, 100), Color(0, 0, 0, 255));  // only the one object
+  EXPECT_EQ(fx->draws, 2);  // inside the object's drawing, and once more by draw itself
+
+  Run("draw()");  // the scene's "_draw" calls draw() again: that inner call does nothing
+  graphics.EndFrame();
+  EXPECT_EQ(Number("draws"), 1);
+  EXPECT_EQ(PixelAt(100, 100), Color(0x80, 0x80, 0x80, 255));
+
+  scene.Draw(&graphics, 0);  // the scene's own drawing: its handler's draw() runs once inside
+  EXPECT_EQ(Number("draws"), 3);
+}
