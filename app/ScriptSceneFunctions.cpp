@@ -324,6 +324,12 @@ void BuildCells(GridScene& scene, int columns, int rows, int margin) {
     scene.retiredCells.push_back(std::move(scene.objects.back()));
     scene.objects.pop_back();
   }
+  // A larger grid takes the retired cells back first, so rebuilding to and
+  // fro does not pile them up.
+  while (static_cast<int>(scene.objects.size()) < cellCount && !scene.retiredCells.empty()) {
+    scene.objects.push_back(std::move(scene.retiredCells.back()));
+    scene.retiredCells.pop_back();
+  }
   for (auto& cell : scene.objects) RenewCell(*cell, &scene);
   while (static_cast<int>(scene.objects.size()) < cellCount)
     scene.objects.push_back(std::make_unique<KelObject>(&scene));

@@ -587,8 +587,10 @@ TEST_F(ScriptSceneFunctions, MakeKelAgainRebuildsTheSameScene) {
   EXPECT_EQ(Number("late_this"), 11);
 
   Run("makekel('tiles', 4, 3, 1)");
-  EXPECT_EQ(tiles->objects.size(), 12u);
+  ASSERT_EQ(tiles->objects.size(), 12u);
   EXPECT_EQ(app->sceneCache.size(), cached);
+  EXPECT_EQ(tiles->objects[11].get(), last);  // taken back, made fresh
+  EXPECT_EQ(last->name, "12");
 }
 
 TEST_F(ScriptSceneFunctions, BatchDrawCapsAtFourThousandTrianglesAndFlushesOnce) {
@@ -660,7 +662,7 @@ TEST_F(ScriptSceneFunctions, DrawObjectsAndWholeScenes) {
   graphics.EndFrame();
   EXPECT_EQ(PixelAt(300, 100), Color(0x80, 0x80, 0x80, 255));
   EXPECT_EQ(PixelAt(100, 100), Color(0, 0, 0, 255));  // only the one object
-  EXPECT_EQ(fx->draws, 2);  // inside the object's drawing, and once more by draw itself
+  EXPECT_EQ(fx->draws, 2);                            // inside the object's drawing, and once more by draw itself
 
   Run("draw()");  // the scene's "_draw" calls draw() again: that inner call does nothing
   graphics.EndFrame();
