@@ -77,7 +77,7 @@ class MainMenu : public CEventListener, public KelFile {
 
   // Whether the game in progress has an inventory item in the player's hand
   // (the Board then shows the plain cursor).
-  bool PlayerHoldsItem() const;
+  virtual bool PlayerHoldsItem() const;
 
   // Saving is held while the Player restores a saved game: an automatic save
   // in the middle of it would write a half-restored game over the profile.

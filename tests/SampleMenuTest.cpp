@@ -21,6 +21,7 @@
 #include "scene/KelFile.h"
 #include "scene/Player.h"
 #include "scene/ScreenSelect.h"
+#include "tests/DrawTestSupport.h"
 #include "tests/TestSupport.h"
 
 using namespace Engine;
@@ -223,4 +224,46 @@ TEST_F(SampleMenuTest, ProfilesAreChosenAndDeletedFromTheList) {
   ASSERT_EQ(menu->profiles.size(), 1u);
   EXPECT_EQ(menu->profiles[0].playerName, "Bob");
   EXPECT_EQ(Global("SAVE_GAME_1"), "Bob");
+}
+
+TEST_F(SampleMenuTest, TitleFadesInUnderItsLogoAndDialogsDrawOnTop) {
+  Start();
+  graphics.SetTargetSize(width, height);
+  auto frame = [&] {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    menu->Draw(graphics);
+    graphics.EndFrame();
+  };
+  auto expectNear = [&](int x, int y, int red, int green, int blue, int tolerance) {
+    Color c = PixelAt(x, y);
+    EXPECT_NEAR(c.red, red, tolerance) << x << "," << y;
+    EXPECT_NEAR(c.green, green, tolerance) << x << "," << y;
+    EXPECT_NEAR(c.blue, blue, tolerance) << x << "," << y;
+  };
+  // Just back at the title: black, with the logo standing over the fade.
+  menu->fadeIn = 1;
+  frame();
+  expectNear(1300, 700, 0, 0, 0, 2);
+  expectNear(530, 110, 240, 215, 130, 16);
+  // Faded in: the sea of the background.
+  menu->fadeIn = 0;
+  frame();
+  expectNear(1300, 700, 12, 33, 70, 14);
+  // A quarter of a second into a start: half dark, the logo on top again.
+  menu->startRequest = true;
+  menu->startTimer = 0.25f;
+  frame();
+  expectNear(1300, 700, 6, 16, 35, 10);
+  expectNear(530, 110, 240, 215, 130, 16);
+  menu->startRequest = false;
+
+  // The difficulty dialog, laid out for the narrow screen, centred over the title.
+  DialogModal::DoModal("difficulty", false, true);
+  DialogModal::Top()->fade = 1;
+  frame();
+  EngineTest::SaveScreenshot(renderer, width, height, std::string(GAME_DIR) + "/../test-artifacts/sample-title.bmp");
+  EXPECT_EQ(DialogModal::Top()->offsetX, 171);
+  expectNear(683, 300, 25, 30, 60, 14);
+  expectNear(400, 296, 70, 80, 99, 16);  // beside the panel: the title, in the lamp's beam
 }
