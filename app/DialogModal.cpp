@@ -59,8 +59,8 @@ int DialogModal::DoModal(const std::string& sceneName, bool modal, bool flag) {
 }
 
 bool DialogModal::EndModal(const std::string& sceneName, int result) {
-  auto it = std::find_if(dialogStack.begin(), dialogStack.end(),
-                         [&](const DialogModal* d) { return d->name == sceneName; });
+  auto it =
+      std::find_if(dialogStack.begin(), dialogStack.end(), [&](const DialogModal* d) { return d->name == sceneName; });
   if (it == dialogStack.end()) return false;
   DialogModal* dialog = *it;
   dialog->pendingResult = result;

@@ -50,8 +50,7 @@ void FillScreen(Graphics& g, int width, int height, int alpha) {
 
 }  // namespace
 
-MainMenu::MainMenu(GameApp* application)
-    : CEventListener(kMainMenu, nullptr), KelFile(application, "MainMenu", false) {
+MainMenu::MainMenu(GameApp* application) : CEventListener(kMainMenu, nullptr), KelFile(application, "MainMenu", false) {
   if (app) loadingScene = app->GetScene("loading");
   fadeIn = 1;
   playerName = DefaultPlayerName();
@@ -97,8 +96,7 @@ int MainMenu::ScanProfiles() {
     SetScriptString(StrFormat("SAVE_GAME_%d", number), profiles[j].playerName);
     const float minutes = profiles[j].fGlobalTime / 60;
     const int hours = TruncateToInt(minutes / 60);
-    SetScriptString(StrFormat("SAVE_GAME_%d_TIME", number),
-                    StrFormat("%02d:%02d", hours, TruncateToInt(minutes) % 60));
+    SetScriptString(StrFormat("SAVE_GAME_%d_TIME", number), StrFormat("%02d:%02d", hours, TruncateToInt(minutes) % 60));
   }
   SetScriptNumber("SAVE_GAME_SIZE", static_cast<int>(profiles.size()));
   SetScriptNumber("SAVE_GAME_CURRENT_PROFILE", position);
@@ -358,8 +356,7 @@ void MainMenu::DrawLoading(Graphics& g) {
   if (loadingScene) {
     FillScreen(g, app ? app->logicalWidth : width, app ? app->logicalHeight : height, 255);
     g.SetColorizeImages(false);
-    loadingScene->alpha =
-        startTimer >= 0.5f ? std::clamp(TruncateToInt((startTimer - 0.5f) * 255 * 2), 0, 255) : 0;
+    loadingScene->alpha = startTimer >= 0.5f ? std::clamp(TruncateToInt((startTimer - 0.5f) * 255 * 2), 0, 255) : 0;
     if (app) loadingScene->offsetX = static_cast<float>(app->logicalWidth / 2 - app->wideWidth / 2);
   }
   // Without a loading scene only the picture is missing: the game still loads.

@@ -98,8 +98,8 @@ class MainMenu : public CEventListener, public KelFile {
 
   KelFile* loadingScene = nullptr;  // the cached scene "loading"
   bool startRequest = false;
-  bool ceFlag = false;    // the game is started as the variant ("playgamece")
-  float startTimer = 0;   // seconds since the start request, 0 .. 1
+  bool ceFlag = false;   // the game is started as the variant ("playgamece")
+  float startTimer = 0;  // seconds since the start request, 0 .. 1
   int loadingPercent = 0;
   std::string playerName;  // the current profile's name
   std::unique_ptr<Player> player;

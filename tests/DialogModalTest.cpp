@@ -62,13 +62,13 @@ class DialogTest : public EngineTest::MenuTest {
     WriteScene(sceneName, R"(<object><properties name="button" x="0" y="0"/><frame w="1" h="1"/></object>)");
     WriteScript(sceneName, "class_" + sceneName + " = {}\n" + sceneName + "_frames = 0\n" + sceneName +
                                "_presses = 0\n" + sceneName + "_releases = 0\n" + sceneName + "_destroyed = 0\n" +
-                               "function class_" + sceneName + "._update()\n  " + sceneName + "_frames = " +
-                               sceneName + "_frames + 1\n  local f = " + sceneName + "_frames\n  " + onUpdate +
-                               "\nend\n" + "function class_" + sceneName + "._mousedown() " + sceneName +
+                               "function class_" + sceneName + "._update()\n  " + sceneName + "_frames = " + sceneName +
+                               "_frames + 1\n  local f = " + sceneName + "_frames\n  " + onUpdate + "\nend\n" +
+                               "function class_" + sceneName + "._mousedown() " + sceneName +
                                "_presses = " + sceneName + "_presses + 1 end\n" + "function class_" + sceneName +
                                "._mouseup() " + sceneName + "_releases = " + sceneName + "_releases + 1 end\n" +
-                               "function class_" + sceneName + "._destroy() " + sceneName + "_destroyed = " +
-                               sceneName + "_destroyed + 1 end\n");
+                               "function class_" + sceneName + "._destroy() " + sceneName +
+                               "_destroyed = " + sceneName + "_destroyed + 1 end\n");
   }
 };
 
@@ -227,7 +227,9 @@ TEST_F(DialogTest, PlayingCutSceneTakesTheMouseBeforeTheDialog) {
 
 TEST_F(DialogTest, OnlyModalDialogsCountAsModal) {
   WriteDialog("note", "");
-  WriteDialog("confirm", "if f == 1 then modal_seen = test_modal() end if f == 2 then test_endmodal('confirm', 0) end");
+  WriteDialog("confirm",
+              "if f == 1 then modal_seen = test_modal() gt_first = gt end "
+              "if f == 3 then gt_third = gt test_endmodal('confirm', 0) end");
   lua_register(ScriptState(), "test_modal", [](lua_State* state) {
     lua_pushinteger(state, DialogModal::IsModalOpen() ? 1 : 0);
     return 1;
@@ -236,8 +238,12 @@ TEST_F(DialogTest, OnlyModalDialogsCountAsModal) {
   Menu();
   DialogModal::DoModal("note", false, true);
   EXPECT_FALSE(DialogModal::IsModalOpen());
+  const float before = GetScriptNumber("gt");
+  ASSERT_TRUE(Frame());
+  EXPECT_GT(GetScriptNumber("gt"), before);  // the game's time runs under a non-modal dialog
   DialogModal::DoModal("confirm", true, true);
   EXPECT_EQ(Eval("modal_seen"), 1);
+  EXPECT_EQ(Eval("gt_first"), Eval("gt_third"));  // and stands still under a modal one
   EXPECT_FALSE(DialogModal::IsModalOpen());
   EXPECT_EQ(DialogModal::Stack().size(), 1u);  // the note is still open
 }

@@ -55,16 +55,15 @@ TEST_F(SceneStateTest, WritesExactlyTheKeysThatAreNotZero) {
   auto room = PlayedRoom();
   PropertyStore store;
   EXPECT_TRUE(room->SaveState(store, 2));
-  const std::vector<std::string> expected = {
-      "SNAME_2=room",
-      // door: hidden, so alpha 0 is saved as 255
-      "S1_2_0=1", "S4_2_0=255", "S5_2_0=5", "S6_2_0=6", "S7_2_0=100",
-      // lamp: the stored angle is the description's negated; positions truncated
-      "S4_2_1=155", "S5_2_1=10", "S6_2_1=20", "S7_2_1=95", "S8_2_1=-30",
-      // key: disabled, its second animation playing at 2.9 s
-      "S3_2_2=2", "S5_2_2=1", "S6_2_2=2", "S7_2_2=100", "S9_2_2=2", "S10_2_2=2",
-      // ghost: invisible at the origin
-      "S2_2_3=1", "S7_2_3=100"};
+  const std::vector<std::string> expected = {"SNAME_2=room",
+                                             // door: hidden, so alpha 0 is saved as 255
+                                             "S1_2_0=1", "S4_2_0=255", "S5_2_0=5", "S6_2_0=6", "S7_2_0=100",
+                                             // lamp: the stored angle is the description's negated; positions truncated
+                                             "S4_2_1=155", "S5_2_1=10", "S6_2_1=20", "S7_2_1=95", "S8_2_1=-30",
+                                             // key: disabled, its second animation playing at 2.9 s
+                                             "S3_2_2=2", "S5_2_2=1", "S6_2_2=2", "S7_2_2=100", "S9_2_2=2", "S10_2_2=2",
+                                             // ghost: invisible at the origin
+                                             "S2_2_3=1", "S7_2_3=100"};
   EXPECT_EQ(EngineTest::RecordsOf(store), expected);
   EXPECT_EQ(Eval("saves"), 1);
 }

@@ -322,8 +322,8 @@ TEST_F(MainMenuTest, ProfileRecordKeysAreExactAndWithoutZeros) {
   menu.currentProfile.fGlobalTime = 90.5f;
   menu.currentProfile.SGPage = 2;
   ASSERT_TRUE(menu.SaveProfile("Ann", false));
-  const std::vector<std::string> expected = {"PROFILE_NAME=Ann", "EXTRA_0=1", "EXTRA_2=1",     "EXTRA_3=1",
-                                             "EXTRA_4=1",        "EXTRA_5=1", "ACH_4=1",       "MC=3",
+  const std::vector<std::string> expected = {"PROFILE_NAME=Ann", "EXTRA_0=1",        "EXTRA_2=1", "EXTRA_3=1",
+                                             "EXTRA_4=1",        "EXTRA_5=1",        "ACH_4=1",   "MC=3",
                                              "TOTALCOINS=12",    "fGlobalTime=90.5", "SGPage=2"};
   EXPECT_EQ(ProfileRecords(0), expected);
 }

@@ -139,8 +139,7 @@ void MenuTest::WriteProfile(int n, const std::string& name, const std::map<std::
 PropertyStore MenuTest::ReadProfile(int n) {
   PropertyStore store;
   std::string bytes;
-  if (Engine::ReadWholeFile(UserFile(Engine::StrFormat("%d.profile", n)), bytes) && !bytes.empty())
-    store.Parse(bytes);
+  if (Engine::ReadWholeFile(UserFile(Engine::StrFormat("%d.profile", n)), bytes) && !bytes.empty()) store.Parse(bytes);
   return store;
 }
 
@@ -148,8 +147,7 @@ std::map<int, std::string> MenuTest::ListedFiles() {
   std::map<int, std::string> files;
   for (int n = 0; n < 100; ++n) {
     std::string bytes;
-    if (!Engine::ReadWholeFile(UserFile(Engine::StrFormat("%d.profile", n)), bytes) || bytes.empty())
-      continue;
+    if (!Engine::ReadWholeFile(UserFile(Engine::StrFormat("%d.profile", n)), bytes) || bytes.empty()) continue;
     PropertyStore store;
     store.Parse(bytes);
     files[n] = store.GetString("PROFILE_NAME");

@@ -108,7 +108,8 @@ class PlayerStateTest : public EngineTest::MenuTest {
     return player;
   }
 
-  static Player::Item& AddItem(Player& player, const std::string& name, KelObject* object, KelObject* target = nullptr) {
+  static Player::Item& AddItem(Player& player, const std::string& name, KelObject* object,
+                               KelObject* target = nullptr) {
     Player::Item item;
     item.name = name;
     item.sceneObject = object;
@@ -161,9 +162,9 @@ TEST_F(PlayerStateTest, WritesThePlayersKeysInOrderAndNoZeros) {
   PropertyStore store;
   EXPECT_TRUE(player.SaveState(store));
   const std::vector<std::string> expected = {
-      "SF_0=A", "SF_1=B", "mSpawnLater_0=coin", "I.N_0=lamp", "I.N_1=key", "I.N_2=coin", "I.N_3=key",
-      "fShowHelp=0.5", "bSparkles=1", "SF.size=2", "mSpawnLater.size=1", "mScreenSelect->mID=4", "fHint=0.25",
-      "mUsedHints=2", "mItems.size=4",
+      "SF_0=A", "SF_1=B", "mSpawnLater_0=coin", "I.N_0=lamp", "I.N_1=key", "I.N_2=coin", "I.N_3=key", "fShowHelp=0.5",
+      "bSparkles=1", "SF.size=2", "mSpawnLater.size=1", "mScreenSelect->mID=4", "fHint=0.25", "mUsedHints=2",
+      "mItems.size=4",
       // lamp: object 0 of screen 0 needs no key at all
       "I.OT_0=-1", "I.U_0=-1", "I.M_0=1", "I.FPU_0=1",
       // key: the story item, with its target on screen 0
@@ -315,9 +316,8 @@ TEST_F(PlayerStateTest, ASavedCutSceneComesBackOnlyUnderAPlainName) {
   struct Row {
     const char* name;
     bool restored;
-  } rows[] = {{"intro1", true},         {"chapter 2.final", true}, {"../../secret", false},
-              {"/etc/passwd", false},   {"sub/clip", false},       {".hidden", false},
-              {"c:\\clip", false}};
+  } rows[] = {{"intro1", true},    {"chapter 2.final", true}, {"../../secret", false}, {"/etc/passwd", false},
+              {"sub/clip", false}, {".hidden", false},        {"c:\\clip", false}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Player& player = Story(false);
