@@ -335,9 +335,11 @@ void MainMenu::Draw(Graphics& g) {
     offsetY = static_cast<float>(app->logicalHeight - app->gameHeight);
   }
   KelFile::Draw(&g, 0);
+  ImageFont* previousFont = g.GetFont();
   if (MediumFont) g.SetFont(MediumFont);
   g.SetColor(Color(255, 255, 255));
   g.DrawCodedText("v1.0", screenWidth - 100, screenHeight - 10, -1, -1, true, 0, -1, -1);
+  g.SetFont(previousFont);
   if (fadeIn > 0) FillScreen(g, screenWidth, screenHeight, std::min(TruncateToInt(fadeIn * 255), 255));
   g.SetDrawMode(0);
   g.SetColorizeImages(false);
