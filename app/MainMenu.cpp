@@ -26,6 +26,8 @@ namespace {
 
 const char* const kLastProfile = "last.profile";
 
+MainMenu* liveMenu = nullptr;
+
 std::string ProfileFileName(int n) { return StrFormat("%d.profile", n); }
 
 // A number argument: the decimal number at the start of the text, 0 when none.
@@ -57,10 +59,14 @@ MainMenu::MainMenu(GameApp* application) : CEventListener(kMainMenu, nullptr), K
   ReadLastProfile(playerName);
   if (playerName.empty()) playerName = DefaultPlayerName();
   ScanProfiles();
+  liveMenu = this;
   CallEvent("_enter", nullptr, false, KelObject::kMemoNone);
 }
 
+MainMenu* MainMenu::Instance() { return liveMenu; }
+
 MainMenu::~MainMenu() {
+  if (liveMenu == this) liveMenu = nullptr;
   // The game's screens may still reach for the menu while they go.
   player.reset();
   profiles.clear();

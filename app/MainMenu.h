@@ -32,6 +32,11 @@ class MainMenu : public CEventListener, public KelFile {
   explicit MainMenu(GameApp* application);
   ~MainMenu() override;
 
+  // The title screen that exists, registered by its constructor before its
+  // first "_enter" (so that the menu script's commands reach it while the
+  // Board is still waiting for the constructor to return); null when none.
+  static MainMenu* Instance();
+
   // Frame time in hundredths of a second.
   void Update(float frameTime) override;
   void Draw(Graphics& g) override;

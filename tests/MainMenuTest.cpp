@@ -44,7 +44,9 @@ class MainMenuTest : public EngineTest::MenuTest {
 }  // namespace
 
 TEST_F(MainMenuTest, FirstStartHasTheDefaultPlayerAndNoProfiles) {
+  EXPECT_EQ(MainMenu::Instance(), nullptr);
   MainMenu& menu = Menu();
+  EXPECT_EQ(MainMenu::Instance(), &menu);
   EXPECT_EQ(menu.playerName, "Player");
   EXPECT_TRUE(menu.profiles.empty());
   EXPECT_EQ(Eval("SAVE_GAME_SIZE"), 0);
@@ -326,4 +328,17 @@ TEST_F(MainMenuTest, ProfileRecordKeysAreExactAndWithoutZeros) {
                                              "EXTRA_4=1",        "EXTRA_5=1",        "ACH_4=1",   "MC=3",
                                              "TOTALCOINS=12",    "fGlobalTime=90.5", "SGPage=2"};
   EXPECT_EQ(ProfileRecords(0), expected);
+}
+
+TEST_F(MainMenuTest, TheMenuScriptsFirstEnterReachesTheMenu) {
+  WriteScript("mainmenu", R"(class_mainmenu = {}
+    function class_mainmenu._enter() test_live_cmd("newprofile", "Ann") end)");
+  App();
+  lua_register(ScriptState(), "test_live_cmd", [](lua_State* state) {
+    if (MainMenu* menu = MainMenu::Instance())
+      menu->OnScriptEvent(luaL_checkstring(state, 1), luaL_checkstring(state, 2));
+    return 0;
+  });
+  EXPECT_EQ(Menu().playerName, "Ann");
+  EXPECT_EQ(ListedFiles(), (std::map<int, std::string>{{0, "Ann"}}));
 }
