@@ -100,7 +100,7 @@ ScriptDialogOperations DefaultScriptDialogOperations() {
   ScriptDialogOperations operations;
   operations.doModal = DialogModal::DoModal;
   operations.endModal = DialogModal::EndModal;
-  operations.topScene = DialogModal::TopScene;
+  operations.topScene = []() -> KelFile* { return DialogModal::Top(); };
   return operations;
 }
 
