@@ -5,11 +5,14 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/Board.h"
 #include "app/GameApp.h"
+#include "app/MainMenu.h"
 #include "framework/Globals.h"
 #include "framework/Random.h"
 #include "scene/KelFile.h"
 #include "scene/KelObject.h"
+#include "scene/Player.h"
 #include "scene/SceneNumbers.h"
 #include "scene/SparkleEmitter.h"
 
@@ -40,7 +43,11 @@ GameApp* FxApplication(const KelObject& object) {
   return TheGame();
 }
 
-Player* GameInProgress() { return nullptr; }
+Player* GameInProgress() {
+  GameApp* app = TheGame();
+  MainMenu* menu = app && app->board ? app->board->GetMainMenu() : nullptr;
+  return menu ? menu->player.get() : nullptr;
+}
 
 int FxScreenWidth() { return TheApp ? TheApp->logicalWidth : 1366; }
 int FxScreenHeight() { return TheApp ? TheApp->logicalHeight : 768; }
