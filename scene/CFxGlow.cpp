@@ -37,11 +37,16 @@ void CFxGlowContour::SetParam(const std::string& text) {
 
 void CFxGlowContour::BuildContour() {
   contour.clear();
+  contourPending_ = false;
   KelFile* scene = object->scene;
   if (!scene || !(step > 0)) return;
   const int radius = std::max(scene->GetObjectWidth(object->index), scene->GetObjectHeight(object->index));
   if (radius <= 0) return;
   Image* picture = PictureOf(*object, FxPicture::kAtlasFirst);
+  // A story attaches effects while it binds its screens, before the scene has
+  // fetched its pictures: the outline is then looked for at the first drawing.
+  contourPending_ = !picture;
+  if (!picture) return;
   for (int k = 0;; ++k) {
     const float a = static_cast<float>(k) * step;
     if (!(a < 360)) break;
@@ -72,6 +77,7 @@ void CFxGlowContour::Update(float dt) {
 }
 
 void CFxGlowContour::Draw(Graphics& g) {
+  if (contourPending_) BuildContour();
   g.SetDrawMode(1);
   g.SetColorizeImages(true);
   if (head > 0 && !contour.empty()) {

@@ -34,6 +34,9 @@ class CFxGlowContour : public KelFx {
   std::vector<ContourPoint> contour;
   float step = 6.0f;
   bool continuous = false;
+
+ private:
+  bool contourPending_ = false;
 };
 
 class CFxRoots : public KelFx {

@@ -210,3 +210,14 @@ TEST_F(FxGlowTest, RootsDrawTheMeshAndGiveTheObjectItsAlphaBack) {
   roots.Draw(g);
   EXPECT_EQ(panel->alpha, 90);
 }
+
+TEST_F(FxGlowTest, ContourIsLookedForAtTheFirstDrawingWhenThePicturesCameLater) {
+  KelObject* disc = AddDisc();
+  std::unique_ptr<Image> atlas = std::move(scene->atlas);
+  scene->imagesPending = false;  // nothing to fetch: the test holds the picture
+  CFxGlowContour glow(disc);
+  EXPECT_TRUE(glow.contour.empty());
+  scene->atlas = std::move(atlas);
+  glow.Draw(g);
+  EXPECT_EQ(glow.contour.size(), 60u);
+}
