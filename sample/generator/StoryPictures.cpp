@@ -1,7 +1,9 @@
-// The pictures of the sample story's two screens and its inventory: the
-// keeper's cottage, the lighthouse gate and the inventory scene "items". The
-// frames written here are the ones data/xml/keeper_cottage.xml,
-// data/xml/lighthouse_gate.xml and data/xml/items.xml cut out.
+// The pictures of the sample story's screens and its inventory: the keeper's
+// cottage, the lighthouse gate, the lamp room at the top of the tower and the
+// inventory scene "items" (the store room between gate and lamp room has its
+// own generator). The frames written here are the ones
+// data/xml/keeper_cottage.xml, data/xml/lighthouse_gate.xml,
+// data/xml/lamp_room.xml and data/xml/items.xml cut out.
 #include <cstdint>
 
 #include "sample/generator/Generator.h"
@@ -74,6 +76,24 @@ Picture GateAtlas() {
   return p;
 }
 
+// The lamp room: night sky through the tower's windows.
+Picture LampRoomBackground() {
+  Picture p = Gradient(1366, 768, 10, 15, 45, 35, 45, 90);
+  for (int x = 100; x < 1366; x += 300) p.FillRect(x, 120, 160, 330, StoryArgb(255, 20, 30, 70));
+  p.FillRect(0, 600, 1366, 168, StoryArgb(255, 70, 60, 55));
+  return p;
+}
+
+// Atlas: great_lamp (0, 0, 200, 260), a brass lamp with its glowing lens.
+Picture LampRoomAtlas() {
+  Picture p(256, 512, 0x00000000u);
+  p.FillRect(40, 200, 120, 60, StoryArgb(255, 150, 120, 50));
+  p.FillRect(20, 40, 160, 160, StoryArgb(255, 250, 230, 150));
+  p.FillRect(50, 70, 100, 100, StoryArgb(255, 255, 250, 220));
+  p.FillRect(60, 0, 80, 40, StoryArgb(255, 150, 120, 50));
+  return p;
+}
+
 // Atlas: keeper_key (0, 0, 48, 48).
 Picture InventoryAtlas() {
   Picture p(64, 64, 0x00000000u);
@@ -89,6 +109,8 @@ SAMPLE_GENERATOR(StoryPictures) {
          WriteJpegWithMask(data + "keeper_cottage/keeper_cottage", CottageAtlas(), true) &&
          WriteJpegWithMask(data + "lighthouse_gate/lighthouse_gate_bg", GateBackground(), false) &&
          WriteJpegWithMask(data + "lighthouse_gate/lighthouse_gate", GateAtlas(), true) &&
+         WriteJpegWithMask(data + "lamp_room/lamp_room_bg", LampRoomBackground(), false) &&
+         WriteJpegWithMask(data + "lamp_room/lamp_room", LampRoomAtlas(), true) &&
          WriteJpegWithMask(data + "items/items", InventoryAtlas(), true);
 }
 
