@@ -4,6 +4,7 @@
 
 #include "app/Board.h"
 #include "app/ScriptBridge.h"
+#include "app/SoundScheme.h"
 #include "app/PropertyStore.h"
 #include "framework/FileLayer.h"
 #include "framework/GameResources.h"
@@ -91,7 +92,7 @@ void GameApp::DestroyCaches() {
   }
   if (SoundScheme* scheme = soundScheme) {
     soundScheme = nullptr;
-    (void)scheme;  // the sound scheme arrives with the music and ambience
+    delete scheme;
   }
   while (!sceneCache.empty()) {
     KelFile* scene = sceneCache.back();
@@ -133,6 +134,7 @@ void GameApp::Init() {
   if (!AssignInitResources(resourceManager.get()) || !AssignTitleScreenResources(resourceManager.get()) ||
       !AssignSplashResources(resourceManager.get()))
     return;
+  soundScheme = new SoundScheme("sounds/scheme.xml");
   CreateBoard();
 }
 
