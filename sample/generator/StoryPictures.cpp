@@ -63,7 +63,8 @@ Picture GateBackground() {
   return p;
 }
 
-// Atlas: lighthouse_door (0, 0, 140, 240), lighthouse_door_open (140, 0, 140, 240).
+// Atlas: lighthouse_door (0, 0, 140, 240), lighthouse_door_open (140, 0, 140, 240),
+// the poster of the lantern room's video (288, 0, 128, 80).
 Picture GateAtlas() {
   Picture p(512, 256, 0x00000000u);
   p.FillRect(0, 0, 140, 240, StoryArgb(255, 80, 50, 30));
@@ -71,6 +72,8 @@ Picture GateAtlas() {
   p.FillRect(110, 120, 12, 12, StoryArgb(255, 200, 170, 60));
   p.FillRect(140, 0, 140, 240, StoryArgb(255, 20, 15, 10));
   p.FillRect(140, 0, 20, 240, StoryArgb(255, 105, 70, 40));
+  p.FillRect(288, 0, 128, 80, StoryArgb(255, 24, 29, 66));
+  p.FillRect(344, 28, 16, 24, StoryArgb(255, 250, 220, 120));
   return p;
 }
 
