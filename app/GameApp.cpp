@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/Board.h"
+#include "app/GameLink.h"
 #include "app/ScriptBridge.h"
 #include "app/SoundScheme.h"
 #include "app/PropertyStore.h"
@@ -21,6 +22,7 @@
 #include "framework/Xml.h"
 #include "scene/KelEffectsLibrary.h"
 #include "scene/KelFile.h"
+#include "scene/StoryLink.h"
 
 namespace Engine {
 
@@ -72,6 +74,7 @@ GameApp::GameApp() {
 }
 
 GameApp::~GameApp() {
+  SetGameLink(nullptr);
   DestroyCaches();
   // After the scenes: their running effects share the library's pictures.
   delete particleLibrary;
@@ -136,10 +139,12 @@ void GameApp::Init() {
     return;
   soundScheme = new SoundScheme("sounds/scheme.xml");
   CreateBoard();
+  static StoryLink boardGame;
+  SetGameLink(&boardGame);
 }
 
 void GameApp::CreateBoard() {
-  board = new Board;
+  board = new Board(this);
   board->SetSoundScheme(soundScheme);
   board->SetCursor("cursor");
   board->Resize(0, 0, logicalWidth, logicalHeight);

@@ -71,7 +71,7 @@ Intro::Intro(const std::string& name, bool canSkip, bool embedded, bool loop, bo
       embedded(embedded),
       loop(loop),
       canSkip(canSkip),
-      playAtOpen_(playAtOpen),
+      playAtOpen(playAtOpen),
       endsWithoutClip_(playAtOpen) {
   Open(name);
 }
@@ -137,7 +137,7 @@ bool Intro::Open(const std::string& name) {
   scaledHeight = TruncateToInt(height_ * scale_ / 100);
   lastClipTime_ = 0;
   clip_->Play();
-  if (!playAtOpen_) clip_->Pause();
+  if (!playAtOpen) clip_->Pause();
   clip_->SetAutoRestart(loop);
   if (!keepSubtitle_ && app) app->SetString("SUBTITLE", "");
   return true;

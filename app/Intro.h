@@ -72,6 +72,7 @@ class Intro : public CEventListener {
   bool embedded;
   bool loop;
   bool canSkip;
+  bool playAtOpen;  // the clip plays from its open, else waits for the story's PLAY
   bool fadeIn = true, fadeOut = true;
   bool mute = true;  // MUTE: the sound scheme keeps the music quiet while the Player's video plays
   bool finishing = false;
@@ -90,7 +91,6 @@ class Intro : public CEventListener {
   void StopVoiceOver();
   bool SkipInterfaceActive() const;
 
-  bool playAtOpen_;
   bool endsWithoutClip_;
   float noClipClock_ = 0;
   bool keepSubtitle_ = false;

@@ -3,6 +3,7 @@
 #include "app/GameApp.h"
 #include "app/GameLink.h"
 #include "app/Intro.h"
+#include "app/ScriptFunctions.h"
 #include "framework/FileLayer.h"
 #include "framework/Log.h"
 #include "framework/Random.h"
@@ -35,6 +36,7 @@ void LevelAmbience(const SoundHandle& ambience, const GameApp& app) {
 }  // namespace
 
 SoundScheme::SoundScheme(const std::string& schemePath) {
+  SetScriptSoundEvents([this](const std::string& kind, const std::string& name) { OnEvent(kind, name); });
   LoadTrack("menu");
   XmlDocument document;
   if (!document.LoadFile(schemePath)) {
@@ -54,6 +56,8 @@ SoundScheme::SoundScheme(const std::string& schemePath) {
     entries.push_back(
         {XmlAttribute(e, "event"), XmlAttribute(e, "name"), XmlAttribute(e, "music"), XmlAttribute(e, "ambient")});
 }
+
+SoundScheme::~SoundScheme() { SetScriptSoundEvents(nullptr); }
 
 bool SoundScheme::LoadTrack(const std::string& name) {
   SDLMixerMusicInterface* music = Music();

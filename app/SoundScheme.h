@@ -36,7 +36,11 @@ struct MusicTrack {
 class SoundScheme {
  public:
   // Loads the title music "menu", then reads the scheme file.
+  // Also takes the events of the scripts' action until it goes.
   explicit SoundScheme(const std::string& schemePath = "sounds/scheme.xml");
+  ~SoundScheme();
+  SoundScheme(const SoundScheme&) = delete;
+  SoundScheme& operator=(const SoundScheme&) = delete;
 
   // "sounds/music/<name>.ogg" as the next track; false without a music
   // interface or when the file does not load.

@@ -2,6 +2,7 @@
 
 #include "app/Intro.h"
 #include "app/MainMenu.h"
+#include "app/ScriptFunctions.h"
 #include "scene/KelFile.h"
 #include "scene/Player.h"
 #include "scene/ScreenRecord.h"
@@ -18,9 +19,17 @@ Player::Item* InitItemOf(ScreenSelect& screens, KelFile& scene) {
 
 }  // namespace
 
-Player* StoryLink::GamePlayer() const { return mainMenu_ ? mainMenu_->player.get() : nullptr; }
+MainMenu* StoryLink::Menu() const { return mainMenu_ ? mainMenu_ : ScriptMainMenu(); }
 
-bool StoryLink::OnTitleScreen() { return mainMenu_ && !mainMenu_->player; }
+Player* StoryLink::GamePlayer() const {
+  MainMenu* menu = Menu();
+  return menu ? menu->player.get() : nullptr;
+}
+
+bool StoryLink::OnTitleScreen() {
+  MainMenu* menu = Menu();
+  return menu && !menu->player;
+}
 
 bool StoryLink::GameInProgress() { return GamePlayer() != nullptr; }
 

@@ -1,7 +1,7 @@
 // The game link answered from the title screen, the game in progress and its
 // screen manager: what the videos and the sound scheme ask of them (app/
-// GameLink.h). Whoever owns the main menu installs one for as long as the
-// main menu lives (SetGameLink) and removes it before the menu goes.
+// GameLink.h). The application installs one for the Board's main menu; tests
+// install one for a main menu of their own.
 #pragma once
 
 #include "app/GameLink.h"
@@ -13,6 +13,8 @@ class Player;
 
 class StoryLink : public GameLink {
  public:
+  // The title screen the scripts see (the Board's), whenever asked.
+  StoryLink() = default;
   explicit StoryLink(MainMenu* mainMenu) : mainMenu_(mainMenu) {}
 
   bool OnTitleScreen() override;
@@ -26,9 +28,10 @@ class StoryLink : public GameLink {
   void VideoFinishing(ScreenSelect& screens, bool embedded) override;
 
  private:
+  MainMenu* Menu() const;
   Player* GamePlayer() const;
 
-  MainMenu* mainMenu_;  // not owned
+  MainMenu* mainMenu_ = nullptr;  // not owned
 };
 
 }  // namespace Engine
