@@ -11,6 +11,7 @@
 #include "app/Board.h"
 #include "app/GameApp.h"
 #include "app/GameLink.h"
+#include "app/ScriptFunctions.h"
 #include "app/Intro.h"
 #include "app/SoundScheme.h"
 #include "framework/AudioMixer.h"
@@ -270,13 +271,25 @@ TEST_F(SoundSchemeTest, AnEntryWithAmbienceStopsTheOldOneAtOnce) {
 TEST_F(SoundSchemeTest, PausingForgetsTheAmbienceWhichStartsAgainAfterwards) {
   game.title = true;
   SoundScheme& s = Scheme();
+  app->board->SetSoundScheme(&s);
   s.Update(1.0f);
-  ASSERT_GE(AmbienceChannel(), 0);
-  app->LostFocus();  // the application releases every channel
-  s.ambientInstance.Reset();
+  const int channel = AmbienceChannel();
+  ASSERT_GE(channel, 0);
+  app->LostFocus();  // every channel is released, and the Board pauses
+  EXPECT_FALSE(s.ambientInstance);
   app->GotFocus();
   s.Update(1.0f);
   EXPECT_GE(AmbienceChannel(), 0);
+  EXPECT_EQ(mixer.channels[AmbienceChannel()].starts, AmbienceChannel() == channel ? 2 : 1);
+  app->board->SetSoundScheme(nullptr);
+}
+
+TEST_F(SoundSchemeTest, ScriptsAskForMusicThroughTheirAction) {
+  SoundScheme& s = Scheme();
+  SendScriptSoundEvent("music", "b");
+  EXPECT_EQ(s.playlist, std::vector<std::string>{"b"});
+  scheme.reset();
+  SendScriptSoundEvent("music", "a");  // nobody listens any more
 }
 
 TEST_F(SoundSchemeTest, FailedLoadsAreTriedAgainWhenSomethingHappens) {

@@ -1,7 +1,7 @@
 // The sample game's videos played by the real video library into a real
 // renderer: the intro to its end with its subtitles, voice-over and sound
-// track, its pictures on the screen, the story that opens with it, the
-// lantern room's loop inside the gate scene, and play and stop over and over
+// track, its pictures on the screen, the story that opens with it, the surf's
+// alpha-packed loop inside the gate scene, and play and stop over and over
 // without the memory growing.
 #include <gtest/gtest.h>
 #include <malloc.h>
@@ -163,10 +163,10 @@ TEST_F(VideoIntroSample, TheStoryOpensWithTheIntroAndItsEndIsReported) {
   menu.player.reset();
 }
 
-TEST_F(VideoIntroSample, TheLanternRoomLoopsInsideTheGateScene) {
+TEST_F(VideoIntroSample, TheSurfLoopsInsideTheGateSceneWithItsOwnAlpha) {
   KelFile* gate = app->GetScene("lighthouse_gate");
   ASSERT_TRUE(gate->loaded);
-  KelObject* object = gate->FindObject("VIDEO_lamp");
+  KelObject* object = gate->FindObject("VIDEO_surf");
   ASSERT_NE(object, nullptr);
   EXPECT_EQ(object->videoFlag, 1);
   // What the scene's drawing makes for its video object, placed on its rectangle.
@@ -176,15 +176,16 @@ TEST_F(VideoIntroSample, TheLanternRoomLoopsInsideTheGateScene) {
   ASSERT_TRUE(video.HasClip());
   EXPECT_TRUE(video.IsClipPaused()) << "until the story's PLAY";
   video.PlayClip();
-  video.x = 683 - 64;
-  video.y = 140 - 40;
+  video.x = 420 - 64;
+  video.y = 660 - 40;
   for (int i = 0; i < 45; ++i) Frame(video, gate);
-  EXPECT_FALSE(video.finishing);
+  EXPECT_FALSE(video.finishing) << "four and a half seconds of a two-second loop";
   EXPECT_TRUE(video.firstFrameShown);
-  Color lamp = PixelAt(683, 140);
-  EXPECT_GT(lamp.red, 200);
-  EXPECT_GT(lamp.green, 180);
-  EXPECT_EQ(PixelAt(683 - 80, 140), Color(0, 0, 0)) << "nothing outside the rectangle";
+  // The sea inside its oval; the black below shows through its corners.
+  Color middle = PixelAt(420, 660);
+  EXPECT_GT(middle.blue, 90);
+  EXPECT_EQ(PixelAt(420 - 62, 660 - 38), Color(0, 0, 0));
+  EXPECT_EQ(PixelAt(420 + 80, 660), Color(0, 0, 0)) << "nothing outside the rectangle";
 }
 
 TEST_F(VideoIntroSample, PlayAndStopOverAndOverLeaveNothingBehind) {

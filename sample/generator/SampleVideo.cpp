@@ -1,7 +1,7 @@
 // The sample game's videos, encoded with libtheora: "beacon", the intro (the
 // lighthouse at night, its beam sweeping the sky from left to right over
-// three seconds), and "lamp", the lantern room seen at the top of the tower
-// at the lighthouse gate, whose light turns once in its two-second loop.
+// three seconds), and "surf", the waves in front of the lighthouse gate, a
+// two-second loop whose file carries its alpha ("surf_.ogv").
 #include <ogg/ogg.h>
 #include <theora/theoraenc.h>
 
@@ -64,16 +64,25 @@ Rgb Beacon(int x, int y, int k, int n) {
   return c;
 }
 
-// The lantern room, 128 by 80: the lamp behind its window bars, and the
-// light of its lens passing across the glass once per loop.
-Rgb Lamp(int x, int y, int k, int n) {
-  Rgb c = Mix({18, 22, 52}, {30, 36, 80}, y / 80.0);
-  const double sweep = std::fmod(k / static_cast<double>(n) * 160.0, 160.0) - 16.0;
-  const double across = std::fabs(x - sweep);
-  if (across < 18.0) c = Add(c, {255, 235, 160}, 0.7 * (1.0 - across / 18.0));
-  const double glow = std::hypot(x - 64.0, y - 40.0);
-  if (glow < 14.0) c = Add(c, {255, 230, 150}, 1.0 - glow / 14.0);
-  if (x % 32 < 3 || y < 4 || y >= 76) c = {30, 30, 34};  // the window's frame and bars
+// The surf in front of the gate, 128 by 80 and alpha-packed: the picture
+// above, its mask below, so that the waves blend into the scene's sea. Wave
+// crests roll in towards the shore, one spacing per two-second loop.
+double SurfAlpha(int x, int y) {
+  const double dx = (x + 0.5 - 64.0) / 64.0, dy = (y + 0.5 - 40.0) / 40.0;
+  return std::min(1.0, std::max(0.0, (1.0 - dx * dx - dy * dy) * 3.0));
+}
+
+Rgb Surf(int x, int y, int k, int n) {
+  if (y >= 80) {
+    const double a = 255.0 * SurfAlpha(x, y - 80);
+    return {a, a, a};
+  }
+  Rgb c{30, 70, 120};
+  for (int crest = 0; crest < 5; ++crest) {
+    const double at = std::fmod(crest * 20.0 + 20.0 * k / n, 100.0) - 10.0;
+    const double foam = std::exp(-(y - at) * (y - at) / 6.0) * (0.6 + 0.4 * std::sin(x * 0.15 + crest * 1.7));
+    c = Add(c, {225, 185, 135}, foam);
+  }
   return c;
 }
 
@@ -166,7 +175,7 @@ bool WriteTheora(const std::string& path, int width, int height, int fps, int fr
 SAMPLE_GENERATOR(SampleVideo) {
   const std::string video = gameFolder + "/video/";
   return WriteTheora(video + "beacon.ogv", 160, 96, 12, 36, Beacon) &&
-         WriteTheora(video + "lamp.ogv", 128, 80, 8, 16, Lamp);
+         WriteTheora(video + "surf_.ogv", 128, 160, 8, 16, Surf);
 }
 
 }  // namespace SampleGen
