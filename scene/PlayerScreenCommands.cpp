@@ -236,6 +236,9 @@ void Player::RunPuzzle(const std::string& argument, Item* item) {
 void Player::CreateObjectVideo(KelObject& object) {
   const std::string videoName = object.name.size() > 6 ? object.name.substr(6) : std::string();
   object.video = std::make_unique<Intro>(videoName, false, true, false, false);
+  object.video->fadeOut = false;
+  object.video->fadeIn = false;
+  object.video->loop = true;
 }
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 // own generator). The frames written here are the ones
 // data/xml/keeper_cottage.xml, data/xml/lighthouse_gate.xml,
 // data/xml/lamp_room.xml and data/xml/items.xml cut out.
+#include <algorithm>
 #include <cstdint>
 
 #include "sample/generator/Generator.h"
@@ -66,7 +67,8 @@ Picture GateBackground() {
 }
 
 // Atlas: lighthouse_door (0, 0, 140, 240), lighthouse_door_open (140, 0, 140, 240),
-// gull (300, 0, 60, 30), tower_lamp (380, 0, 40, 40).
+// gull (300, 0, 60, 30), tower_lamp (380, 0, 40, 40), the poster of the surf's
+// video (288, 48, 128, 80): the sea within the video's soft oval.
 Picture GateAtlas() {
   Picture p(512, 256, 0x00000000u);
   p.FillRect(0, 0, 140, 240, StoryArgb(255, 80, 50, 30));
@@ -80,6 +82,12 @@ Picture GateAtlas() {
   p.FillRect(312, 8, 24, 6, StoryArgb(255, 120, 120, 130));
   // The lamp at the top of the tower.
   p.FillRect(384, 4, 32, 32, StoryArgb(255, 255, 220, 120));
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 128; ++x) {
+      const double dx = (x + 0.5 - 64.0) / 64.0, dy = (y + 0.5 - 40.0) / 40.0;
+      const double a = std::min(1.0, std::max(0.0, (1.0 - dx * dx - dy * dy) * 3.0));
+      p.At(288 + x, 48 + y) = StoryArgb(static_cast<int>(a * 255), 30, 70, 120);
+    }
   return p;
 }
 
