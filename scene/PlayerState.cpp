@@ -154,14 +154,16 @@ bool Player::SaveState(PropertyStore& store) {
 }
 
 bool Player::LoadState(PropertyStore& store) {
-  RetireVideo();
   auto setVariantFlags = [this] {
     const bool build = mApp && mApp->GetString("CEBUILD") == "TRUE";
     RunCommand(build ? kFlagSet : kFlagClear, "CEBUILD", nullptr, nullptr, nullptr, false);
     RunCommand(bCEGame ? kFlagSet : kFlagClear, "CEGAME", nullptr, nullptr, nullptr, false);
   };
   setVariantFlags();
+  // A profile without a game in progress is handed over for every new game,
+  // after the story's set-up may have started its opening video.
   if (ReadInt(store, "mScreenSelect->mID") == 0) return false;
+  RetireVideo();
 
   // Re-entering the saved screen runs its events and actions, which could
   // save the profile in the middle of the restore.

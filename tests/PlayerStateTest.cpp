@@ -240,11 +240,16 @@ TEST_F(PlayerStateTest, AProfileWithoutAGameChangesOnlyTheVariantFlags) {
   Player& player = Story();
   player.SF = {"X"};
   player.bCEGame = true;
+  // A new game's opening video, started by the story's set-up before the
+  // title screen hands the profile over, keeps playing.
+  player.mIntro = std::make_unique<Intro>("opening", true, false, false, true);
+  Intro* opening = player.mIntro.get();
   PropertyStore empty;
   EXPECT_FALSE(player.LoadState(empty));
   EXPECT_EQ(player.SF, (std::vector<std::string>{"X", "CEBUILD", "CEGAME"}));
   EXPECT_EQ(player.mItems.size(), 3u);
   EXPECT_EQ(Eval("loads"), 0);
+  EXPECT_EQ(player.mIntro.get(), opening);
 }
 
 TEST_F(PlayerStateTest, ASaveOfAnotherStorySetUpBindsNoObjects) {

@@ -13,6 +13,7 @@
 
 #include "app/DialogModal.h"
 #include "app/GameApp.h"
+#include "app/Intro.h"
 #include "app/MainMenu.h"
 #include "app/PropertyStore.h"
 #include "app/ScriptBridge.h"
@@ -169,8 +170,15 @@ TEST_F(SampleMenuTest, NewProfileThenPlaySaveRestartAndContinue) {
   EXPECT_EQ(menu->loadingPercent, 100);
   EXPECT_EQ(GetScriptNumber("games_loaded"), 1);
 
-  // Part of the story: the key in the cottage.
+  // The new game opens with its video; the player skips it.
   Player& player = *menu->player;
+  ASSERT_TRUE(player.mIntro);
+  EXPECT_EQ(player.mIntro->videoName, "beacon");
+  player.RunCommand(83, "", nullptr, nullptr, nullptr, false);  // INTROSTOP
+  for (int frame = 0; frame < 100 && player.mIntro; ++frame) menu->Update(1.6f);
+  EXPECT_FALSE(player.mIntro);
+
+  // Part of the story: the key in the cottage.
   ScreenSelect& screens = *player.mScreenSelect;
   const int cottage = screens.screens.IndexOfName("KEEPER_COTTAGE");
   ASSERT_GE(cottage, 0);
