@@ -5,6 +5,8 @@
 // jumps over, so the functions holding a setjmp below, and everything libjpeg
 // calls back into, have only plain C data in their frames. The C++ side (the
 // pixel vector, the problem text) lives in the caller.
+#include <SDL_endian.h>
+
 #include <csetjmp>
 #include <cstdlib>
 
@@ -124,15 +126,41 @@ bool StartSession(JpegSession* session, SDL_RWops* stream) {
 
 uint32_t Opaque(unsigned r, unsigned g, unsigned b) { return 0xFF000000u | r << 16 | g << 8 | b; }
 
+// libjpeg-turbo can write grey and colour pictures straight as opaque ARGB
+// words (B, G, R, A bytes on a little-endian machine), which spares a pass
+// over every pixel; other builds of the library convert here.
+#ifdef JCS_EXTENSIONS
+constexpr J_COLOR_SPACE kWordSpace = SDL_BYTEORDER == SDL_LIL_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+bool CanWriteWords(const jpeg_decompress_struct& info) {
+  return info.out_color_space == JCS_RGB || info.out_color_space == JCS_GRAYSCALE;
+}
+#endif
+
 // Decodes every row into out, which holds width * height words.
 bool DecodeRows(JpegSession* session, uint32_t* out, JDIMENSION width, JDIMENSION height) {
   jpeg_decompress_struct* info = &session->info;
   if (setjmp(session->error.jump)) return false;
+#ifdef JCS_EXTENSIONS
+  if (CanWriteWords(*info)) info->out_color_space = kWordSpace;
+#endif
   jpeg_start_decompress(info);
   if (info->output_width != width || info->output_height != height) {
     jpeg_abort_decompress(info);
     return false;
   }
+#ifdef JCS_EXTENSIONS
+  if (info->out_color_space == kWordSpace) {
+    while (info->output_scanline < info->output_height) {
+      JSAMPROW target = reinterpret_cast<JSAMPROW>(out + size_t(info->output_scanline) * width);
+      if (jpeg_read_scanlines(info, &target, 1) != 1) {
+        jpeg_abort_decompress(info);
+        return true;
+      }
+    }
+    jpeg_finish_decompress(info);
+    return true;
+  }
+#endif
   const int components = info->output_components;
   // Adobe writes CMYK inverted (0 is full ink); others write it plain.
   const bool inverted = info->saw_Adobe_marker;
