@@ -18,6 +18,7 @@
 #include "framework/video/VideoManager.h"
 #include "framework/WidgetManager.h"
 #include "framework/Xml.h"
+#include "scene/KelEffectsLibrary.h"
 #include "scene/KelFile.h"
 
 namespace Engine {
@@ -71,6 +72,9 @@ GameApp::GameApp() {
 
 GameApp::~GameApp() {
   DestroyCaches();
+  // After the scenes: their running effects share the library's pictures.
+  delete particleLibrary;
+  particleLibrary = nullptr;
   theoraplayer::Destroy();
   CloseScripting();
   ReleaseGameResources();
@@ -133,7 +137,7 @@ void GameApp::Init() {
 }
 
 void GameApp::CreateBoard() {
-  board = new Board;
+  board = new Board(this);
   board->SetSoundScheme(soundScheme);
   board->SetCursor("cursor");
   board->Resize(0, 0, logicalWidth, logicalHeight);

@@ -58,6 +58,9 @@ class KelFile {
   void LoadImages();
   // Pass 0 or 1; without a drawing context only the pictures are loaded.
   void Draw(Graphics* g, int pass);
+  // The blink sparkles of the blinking objects (finding their points on first
+  // use), unless the scene suppresses them.
+  void DrawBlinks(Graphics& g);
 
   bool CallEvent(const std::string& event, KelObject* object, bool noCompile, int memoEntry);
   void MouseDown(int mx, int my);
@@ -107,6 +110,7 @@ class KelFile {
   void UpdateHintTrail(KelObject& object, float d);
   void UpdateBlinkAndGlint(KelObject& object, float d);
   void UpdateBlinks(float d);
+  void MakeBlinkPoints(KelObject& object);
 };
 
 // Degrees of a direction, y pointing down: up 180, right 270, down 360, left 450.
