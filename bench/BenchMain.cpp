@@ -30,6 +30,7 @@ const Pair kPairs[] = {
     {"ScriptEvent", "script event on an object (pcall CheckGlobal)", 1.5},
     {"SceneLoad", "300-object scene description (TinyXML parse)", 0},
     {"WholeFrame", "frame of the busiest screen (its background alone)", 0},
+    {"Background", "its background as placed, 1367x769 (plain 1366x768 copy)", 0},
 };
 
 struct Result {

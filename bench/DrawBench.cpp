@@ -207,7 +207,8 @@ void WholeFrameEngine(benchmark::State& state) {
   });
 }
 
-void WholeFrameRaw(benchmark::State& state) {
+// The background alone, copied at its own size.
+void PlainBackground(benchmark::State& state, const char* name) {
   Engine::KelFile* scene = BusiestScene();
   if (!scene) return state.SkipWithError("the keeper's room does not load");
   scene->LoadImages();
@@ -219,14 +220,35 @@ void WholeFrameRaw(benchmark::State& state) {
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
   SDL_Rect whole{0, 0, background->width, background->height};
-  Measure(state, "WholeFrame/raw", [&] {
+  Measure(state, name, [&] {
     SDL_RenderCopy(renderer, texture, &whole, &whole);
+    SDL_RenderFlush(renderer);
+  });
+}
+
+// The room's background as the scene draws it, against the plain copy of its
+// pixels: the drawing context's scale of (target + 1) / logical size makes the
+// 1366x768 picture a 1367x769 rectangle, which takes SDL's stretching path.
+void BackgroundEngine(benchmark::State& state) {
+  Engine::KelFile* scene = BusiestScene();
+  if (!scene) return state.SkipWithError("the keeper's room does not load");
+  scene->LoadImages();
+  Engine::Image* background = scene->background.get();
+  if (!background || !background->EnsureTexture()) return state.SkipWithError("the room has no background");
+  Engine::Graphics& g = Env().graphics;
+  SDL_Renderer* renderer = Env().renderer;
+  g.SetColorizeImages(false);
+  g.SetDrawMode(0);
+  Measure(state, "Background/engine", [&] {
+    g.DrawImageStretched(background, 0, 0, background->width, background->height);
     SDL_RenderFlush(renderer);
   });
 }
 
 }  // namespace
 
+BENCHMARK(BackgroundEngine)->Name("Background/engine")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PlainBackground, background, "Background/raw")->Name("Background/raw")->Unit(benchmark::kMicrosecond);
 BENCHMARK(SceneDrawEngine)->Name("SceneDraw/engine")->Unit(benchmark::kMicrosecond);
 BENCHMARK(SceneDrawRaw)->Name("SceneDraw/raw")->Unit(benchmark::kMicrosecond);
 BENCHMARK(TriangleBatchEngine)->Name("TriangleBatch/engine")->Unit(benchmark::kMicrosecond);
@@ -234,6 +256,6 @@ BENCHMARK(TriangleBatchRaw)->Name("TriangleBatch/raw")->Unit(benchmark::kMicrose
 BENCHMARK(GlyphsEngine)->Name("Glyphs/engine")->Unit(benchmark::kMicrosecond);
 BENCHMARK(GlyphsRaw)->Name("Glyphs/raw")->Unit(benchmark::kMicrosecond);
 BENCHMARK(WholeFrameEngine)->Name("WholeFrame/engine")->Unit(benchmark::kMicrosecond);
-BENCHMARK(WholeFrameRaw)->Name("WholeFrame/raw")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PlainBackground, frame, "WholeFrame/raw")->Name("WholeFrame/raw")->Unit(benchmark::kMicrosecond);
 
 }  // namespace Bench
