@@ -146,8 +146,8 @@ int main(int argc, char** argv) {
   // command line replace these.
   std::vector<char*> arguments{argv[0]};
   std::vector<std::string> defaults;
-  if (!Bench::HasFlag(argc, argv, "--benchmark_repetitions")) defaults.push_back("--benchmark_repetitions=7");
-  if (!Bench::HasFlag(argc, argv, "--benchmark_min_time")) defaults.push_back("--benchmark_min_time=0.2");
+  if (!Bench::HasFlag(argc, argv, "--benchmark_repetitions")) defaults.push_back("--benchmark_repetitions=15");
+  if (!Bench::HasFlag(argc, argv, "--benchmark_min_time")) defaults.push_back("--benchmark_min_time=0.1");
   if (!Bench::HasFlag(argc, argv, "--benchmark_report_aggregates_only"))
     defaults.push_back("--benchmark_report_aggregates_only=true");
   if (!Bench::HasFlag(argc, argv, "--benchmark_enable_random_interleaving"))
