@@ -17,24 +17,32 @@
 namespace Bench {
 namespace {
 
-// The lamp of the keeper's room has a scripted "_mousedown" handler.
+// The door of the keeper's room knocks on "_mousedown": an action of the
+// scene description, which its first press turns into the function
+// class_lighthouse._mousedown_door. Both sides run that function; the
+// handler is small, so what is measured is the way to it.
+Engine::KelObject* KnockedDoor(Engine::KelFile* room) {
+  Engine::KelObject* door = room->FindObject("door");
+  if (!door || !room->CallEvent("_mousedown", door, false, Engine::KelObject::kMemoNone)) return nullptr;
+  return door;
+}
+
 void ScriptEventEngine(benchmark::State& state) {
   Engine::KelFile* room = Env().app->GetScene("lighthouse");
-  Engine::KelObject* lamp = room->FindObject("lamp");
-  if (!lamp || !room->CallEvent("_mousedown", lamp, false, Engine::KelObject::kMemoNone))
-    return state.SkipWithError("the lamp has no scripted _mousedown");
+  Engine::KelObject* door = KnockedDoor(room);
+  if (!door) return state.SkipWithError("the door does not knock");
   Measure(state, "ScriptEvent/engine",
-          [&] { room->CallEvent("_mousedown", lamp, false, Engine::KelObject::kMemoNone); });
+          [&] { room->CallEvent("_mousedown", door, false, Engine::KelObject::kMemoNone); });
 }
 
 void ScriptEventRaw(benchmark::State& state) {
   Engine::KelFile* room = Env().app->GetScene("lighthouse");
   lua_State* L = Engine::ScriptState();
-  if (!L || !room->loaded) return state.SkipWithError("no script state or no keeper's room");
+  if (!L || !KnockedDoor(room)) return state.SkipWithError("no script state or the door does not knock");
   Measure(state, "ScriptEvent/raw", [&] {
     lua_getglobal(L, "CheckGlobal");
     lua_pushstring(L, "class_lighthouse");
-    lua_pushstring(L, "_mousedown_lamp");
+    lua_pushstring(L, "_mousedown_door");
     lua_pcall(L, 2, 1, 0);
     benchmark::DoNotOptimize(lua_tonumber(L, -1));
     lua_pop(L, 1);
