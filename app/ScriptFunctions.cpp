@@ -80,7 +80,10 @@ void SetScriptMainMenu(MainMenu* menu) { menuInPlace = menu; }
 MainMenu* ScriptMainMenu() {
   if (menuInPlace) return menuInPlace;
   GameApp* app = TheGame();
-  return app && app->board ? app->board->GetMainMenu() : nullptr;
+  if (app && app->board && app->board->GetMainMenu()) return app->board->GetMainMenu();
+  // The title screen's own "_enter" runs inside its constructor, before the
+  // Board holds it.
+  return MainMenu::Instance();
 }
 
 Player* ScriptPlayer() {

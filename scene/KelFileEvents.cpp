@@ -74,6 +74,7 @@ class DispatchName {
 }  // namespace
 
 bool KelFile::CallEvent(const std::string& event, KelObject* object, bool noCompile, int memoEntry) {
+  if (drawEventsMuted && (event == "_draw" || event == "_enddraw" || event == "_postdraw")) return false;
   const int k = memoEntry >= 0 && memoEntry < KelObject::kMemoNone ? memoEntry : KelObject::kMemoNone;
   if (k == KelObject::kMemoNone || !object || object->eventMemo[k] < 2) {
     SetScriptContext(this, object);

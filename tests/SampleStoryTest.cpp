@@ -41,9 +41,11 @@ TEST(SampleStory, PlaysFromTheCottageThroughTheLighthouseGate) {
   ScreenSelect& screens = *player.mScreenSelect;
   const int cottage = screens.screens.IndexOfName("KEEPER_COTTAGE");
   const int gate = screens.screens.IndexOfName("LIGHTHOUSE_GATE");
-  ASSERT_EQ(screens.screens.Count(), 2);
+  ASSERT_EQ(screens.screens.Count(), 4);
   ASSERT_EQ(cottage, 0);
   ASSERT_EQ(gate, 1);
+  ASSERT_EQ(screens.screens.IndexOfName("LIGHTHOUSE_STORE"), 2);
+  ASSERT_EQ(screens.screens.IndexOfName("LAMP_ROOM"), 3);
   ScreenRecord* cottageRecord = screens.screens.At(cottage);
   ScreenRecord* gateRecord = screens.screens.At(gate);
   EXPECT_TRUE(Flag(player, "STORY_BEGUN"));

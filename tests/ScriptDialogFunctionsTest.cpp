@@ -2,6 +2,8 @@
 // conventions every script function shares.
 #include <gtest/gtest.h>
 
+#include "app/DialogModal.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -288,11 +290,15 @@ TEST_F(ScriptDialogFunctions, DoModalAndEndModal) {
   Run("endmodal('confirm', 2.9) endmodal('confirm') endmodal(nil, 1) endmodal('Other', -1)");
   EXPECT_EQ(ended, (std::vector<std::pair<std::string, int>>{{"confirm", 2}, {"Other", -1}}));
 
-  // Until the dialog stack lands nothing opens: a modal dialog answers as
-  // when the application quits under it, and no name is found.
+  // With the real dialog stack a non-modal dialog opens at once and answers
+  // 0; endmodal finds it by its scene name and closes it.
   SetScriptDialogOperations(DefaultScriptDialogOperations());
   EXPECT_EQ(Number("domodal('confirm', 0)"), 0);
+  ASSERT_EQ(DialogModal::Stack().size(), 1u);
   Run("endmodal('confirm', 1)");
+  EXPECT_TRUE(DialogModal::Stack().empty());
+  EXPECT_EQ(DialogModal::ClosedDialogCount(), 1u);
+  DialogModal::DeleteClosedDialogs();
 }
 
 TEST_F(ScriptDialogFunctions, CursorAsksTheBoard) {

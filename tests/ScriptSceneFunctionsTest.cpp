@@ -195,6 +195,8 @@ TEST_F(ScriptSceneFunctions, SetObjectKeys) {
          EXPECT_EQ(o.scale, 100);
        }},
   };
+  // Effect names that are no built-in effect are looked up in the particle library.
+  dir.Write("data/particles/data.xml", "<effects/>");
   for (const Row& row : rows) {
     SCOPED_TRACE(row.properties);
     scenes.clear();

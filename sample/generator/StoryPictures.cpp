@@ -1,7 +1,9 @@
-// The pictures of the sample story's two screens and its inventory: the
-// keeper's cottage, the lighthouse gate and the inventory scene "items". The
-// frames written here are the ones data/xml/keeper_cottage.xml,
-// data/xml/lighthouse_gate.xml and data/xml/items.xml cut out.
+// The pictures of the sample story's screens and its inventory: the keeper's
+// cottage, the lighthouse gate, the lamp room at the top of the tower and the
+// inventory scene "items" (the store room between gate and lamp room has its
+// own generator). The frames written here are the ones
+// data/xml/keeper_cottage.xml, data/xml/lighthouse_gate.xml,
+// data/xml/lamp_room.xml and data/xml/items.xml cut out.
 #include <cstdint>
 
 #include "sample/generator/Generator.h"
@@ -63,7 +65,8 @@ Picture GateBackground() {
   return p;
 }
 
-// Atlas: lighthouse_door (0, 0, 140, 240), lighthouse_door_open (140, 0, 140, 240).
+// Atlas: lighthouse_door (0, 0, 140, 240), lighthouse_door_open (140, 0, 140, 240),
+// gull (300, 0, 60, 30), tower_lamp (380, 0, 40, 40).
 Picture GateAtlas() {
   Picture p(512, 256, 0x00000000u);
   p.FillRect(0, 0, 140, 240, StoryArgb(255, 80, 50, 30));
@@ -71,6 +74,30 @@ Picture GateAtlas() {
   p.FillRect(110, 120, 12, 12, StoryArgb(255, 200, 170, 60));
   p.FillRect(140, 0, 140, 240, StoryArgb(255, 20, 15, 10));
   p.FillRect(140, 0, 20, 240, StoryArgb(255, 105, 70, 40));
+  // A gull asleep on the rocks: a grey body, a white head, folded wings.
+  p.FillRect(306, 12, 40, 14, StoryArgb(255, 170, 170, 175));
+  p.FillRect(340, 6, 14, 12, StoryArgb(255, 240, 240, 240));
+  p.FillRect(312, 8, 24, 6, StoryArgb(255, 120, 120, 130));
+  // The lamp at the top of the tower.
+  p.FillRect(384, 4, 32, 32, StoryArgb(255, 255, 220, 120));
+  return p;
+}
+
+// The lamp room: night sky through the tower's windows.
+Picture LampRoomBackground() {
+  Picture p = Gradient(1366, 768, 10, 15, 45, 35, 45, 90);
+  for (int x = 100; x < 1366; x += 300) p.FillRect(x, 120, 160, 330, StoryArgb(255, 20, 30, 70));
+  p.FillRect(0, 600, 1366, 168, StoryArgb(255, 70, 60, 55));
+  return p;
+}
+
+// Atlas: great_lamp (0, 0, 200, 260), a brass lamp with its glowing lens.
+Picture LampRoomAtlas() {
+  Picture p(256, 512, 0x00000000u);
+  p.FillRect(40, 200, 120, 60, StoryArgb(255, 150, 120, 50));
+  p.FillRect(20, 40, 160, 160, StoryArgb(255, 250, 230, 150));
+  p.FillRect(50, 70, 100, 100, StoryArgb(255, 255, 250, 220));
+  p.FillRect(60, 0, 80, 40, StoryArgb(255, 150, 120, 50));
   return p;
 }
 
@@ -89,6 +116,8 @@ SAMPLE_GENERATOR(StoryPictures) {
          WriteJpegWithMask(data + "keeper_cottage/keeper_cottage", CottageAtlas(), true) &&
          WriteJpegWithMask(data + "lighthouse_gate/lighthouse_gate_bg", GateBackground(), false) &&
          WriteJpegWithMask(data + "lighthouse_gate/lighthouse_gate", GateAtlas(), true) &&
+         WriteJpegWithMask(data + "lamp_room/lamp_room_bg", LampRoomBackground(), false) &&
+         WriteJpegWithMask(data + "lamp_room/lamp_room", LampRoomAtlas(), true) &&
          WriteJpegWithMask(data + "items/items", InventoryAtlas(), true);
 }
 
