@@ -8,6 +8,7 @@
 
 namespace Engine {
 
+class KelObject;
 class SoundScheme;
 
 class Board : public Widget, public ButtonListener {
@@ -17,6 +18,7 @@ class Board : public Widget, public ButtonListener {
   void SaveGame() {}
   void SetSoundScheme(SoundScheme* scheme) { soundScheme_ = scheme; }
   void SetCursor(const std::string& name) { cursor_ = name; }
+  void SetCursorObject(KelObject* object) { cursorObject_ = object; }
   void Resize(int x, int y, int width, int height) override {
     x_ = x;
     y_ = y;
@@ -28,6 +30,7 @@ class Board : public Widget, public ButtonListener {
   bool paused_ = false;
   SoundScheme* soundScheme_ = nullptr;
   std::string cursor_;
+  KelObject* cursorObject_ = nullptr;
   int x_ = 0, y_ = 0, width_ = 0, height_ = 0;
 };
 

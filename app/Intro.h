@@ -31,6 +31,9 @@ class Intro : public CEventListener {
   bool finishing = false;
   bool done = false;
   float fade = 0;
+  bool fadeIn = true;
+  bool firstFrameShown = false;  // a frame has been decoded into the picture
+  int x = 0, y = 0;              // top-left of an embedded picture, set before each draw
   float speedMultiplier = 1.0f;
 };
 

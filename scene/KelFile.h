@@ -70,8 +70,13 @@ class KelFile {
   uint32_t GetFramePixel(int rectangle, int px, int py, Image* image, bool full) const;
   void ClearHints();
 
-  bool SaveState(PropertyStore& store);
-  bool LoadState(PropertyStore& store);
+  // The visible state of the objects in the saved game, under keys made with
+  // the slot number (a screen's index); sub-scenes use slot + 1000 * (i + 1)
+  // for object i. Save does nothing while the save-state flag is off and
+  // answers whether it wrote; Load answers false, after "_noload", when the
+  // slot holds another scene.
+  bool SaveState(PropertyStore& store, int slot);
+  bool LoadState(PropertyStore& store, int slot);
 
   std::unique_ptr<ActionList> sceneActions;
   float scale = 1.0f;

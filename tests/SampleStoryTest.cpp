@@ -28,6 +28,11 @@ void Click(Player& player, Player::Item* item) {
   player.RunCommandList(item->actions[static_cast<size_t>(click)].commands, item, false);
 }
 
+// Runs frames until a change that waits for the fade to black has happened.
+void Settle(ScreenSelect& screens) {
+  for (int frame = 0; frame < 500 && screens.pendingScreen != -1; ++frame) screens.Update(3.0f);
+}
+
 }  // namespace
 
 TEST(SampleStory, PlaysFromTheCottageThroughTheLighthouseGate) {
@@ -70,6 +75,7 @@ TEST(SampleStory, PlaysFromTheCottageThroughTheLighthouseGate) {
 
   // The path to the lighthouse.
   Click(player, player.FindItem("cottage_path", cottageRecord));
+  Settle(screens);
   EXPECT_EQ(screens.currentScreen, gate);
   EXPECT_TRUE(Flag(player, "LIGHTHOUSE_GATE_VISITED"));
 
@@ -103,6 +109,7 @@ TEST(SampleStory, PlaysFromTheCottageThroughTheLighthouseGate) {
   ASSERT_NE(back, nullptr);
   EXPECT_TRUE(back->backNavigation);
   Click(player, back);
+  Settle(screens);
   EXPECT_EQ(screens.currentScreen, cottage);
   EXPECT_EQ(screens.lastFullScreen, gate);
 }
