@@ -6,6 +6,7 @@
 
 #include "app/ScriptBridge.h"
 #include "framework/FileLayer.h"
+#include "framework/Globals.h"
 #include "tests/AudioTestSupport.h"
 
 namespace EngineTest {
@@ -34,7 +35,8 @@ void ScreenTest::TearDown() {
   Engine::DialogModal::openModalCount = 0;
   menu.reset();
   g.reset();
-  app.reset();
+  app.reset();  // its pictures go before the renderer
+  Engine::MainRenderer = previousRenderer_;
   SdlWindowTest::TearDown();
 }
 
@@ -60,6 +62,9 @@ void ScreenTest::WriteSound(const std::string& soundName) const {
 }
 
 void ScreenTest::Start() {
+  if (!started_) previousRenderer_ = Engine::MainRenderer;
+  started_ = true;
+  Engine::MainRenderer = renderer;
   app = std::make_unique<Engine::GameApp>();
   app->renderer = renderer;
   menu = std::make_unique<Engine::MainMenu>(app.get());

@@ -68,6 +68,10 @@ class ScreenTest : public SdlWindowTest {
   std::unique_ptr<Engine::MainMenu> menu;
   Engine::Player* player = nullptr;
   std::unique_ptr<Engine::Graphics> g;
+
+ private:
+  SDL_Renderer* previousRenderer_ = nullptr;
+  bool started_ = false;
 };
 
 }  // namespace EngineTest
