@@ -137,7 +137,7 @@ void GameApp::Init() {
 }
 
 void GameApp::CreateBoard() {
-  board = new Board;
+  board = new Board(this);
   board->SetSoundScheme(soundScheme);
   board->SetCursor("cursor");
   board->Resize(0, 0, logicalWidth, logicalHeight);

@@ -3,8 +3,12 @@
 
 namespace Engine {
 
-Intro::Intro(const std::string& name, bool, bool isEmbedded, bool, bool) : CEventListener(kIntro, nullptr) {
+Intro::Intro(const std::string& name, bool skippable, bool isEmbedded, bool loops, bool playsAtOpen)
+    : CEventListener(kIntro, nullptr) {
+  canSkip = skippable;
   embedded = isEmbedded;
+  loop = loops;
+  playAtOpen = playsAtOpen;
   Open(name);
 }
 

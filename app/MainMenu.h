@@ -1,5 +1,6 @@
 // The title screen and owner of the game in progress. Minimal form until the
-// main menu lands: the profile values and the requests the Player uses.
+// main menu lands: the profile values, the requests the Player uses, and what
+// the Board asks of it (it draws nothing and takes no input yet).
 #pragma once
 
 #include <memory>
@@ -26,10 +27,14 @@ class MainMenu : public CEventListener {
   ~MainMenu() override;
 
   bool SaveProfile(const std::string& profileName, bool rescan);
+  void SaveGame();
+  // Whether the player of the game in progress holds an inventory item.
+  virtual bool PlayerHoldsItem() const;
 
   GameApp* app;
   std::unique_ptr<Player> player;
   bool returnRequest = false;
+  std::string playerName;  // the current profile's name
   ProfileRecord currentProfile;
 };
 
