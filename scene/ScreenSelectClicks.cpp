@@ -312,13 +312,14 @@ void ScreenSelect::ApplyHeldItem(const std::vector<int>& candidates, bool& keep)
     }
     for (int c : candidates) {
       Player::Item* zoomItem = clicked ? player->FindItem(scene->GetObjectName(c), clicked) : nullptr;
-      if (!zoomItem || zoomItem->name.size() < 4 || EqualsIgnoreCase(zoomItem->name.substr(0, 3), "ZI_") != 0)
-        continue;
-      const char key = zoomItem->name[3];
+      if (!zoomItem || zoomItem->name.size() < 4 || EqualsIgnoreCase(zoomItem->name.substr(0, 3), "ZI_") != 0) continue;
+      // Item names come from object names, which are lower case, and screen
+      // names are upper case: the letter is compared ignoring case.
+      const int key = std::toupper(static_cast<unsigned char>(zoomItem->name[3]));
       for (int j = 0; j < screens.Count(); ++j) {
         ScreenRecord* record = screens.At(j);
         if (screens.IndexOfName(record->parent) != clickedScreen || record->name.empty() ||
-            record->name.back() != key)
+            std::toupper(static_cast<unsigned char>(record->name.back())) != key)
           continue;
         // Once open, the close-up is not entered again for the next object
         // under the held picture.

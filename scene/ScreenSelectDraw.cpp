@@ -266,8 +266,8 @@ void ScreenSelect::Draw(Graphics& g) {
   if (cz && !heldItem && !current->itemScreen && p >= 1.0f && hasObjects && !scene.background && board) {
     const float fx = zoomDx + first->x + scene.offsetX - w0 / 2;
     const float fy = first->y + scene.offsetY - h0 / 2;
-    const bool over = fx - 10 < mouseX && mouseX < fx + scene.width + 20 && fy - 20 < mouseY &&
-                      mouseY < fy + scene.height + 10;
+    const bool over =
+        fx - 10 < mouseX && mouseX < fx + scene.width + 20 && fy - 20 < mouseY && mouseY < fy + scene.height + 10;
     if (!over && !inputLocked) board->SetCursor("down");
   }
 }

@@ -106,7 +106,8 @@ bool ScreenSelect::ChooseHint(int row, bool show) {
   for (int i = 0; i < screens.Count(); ++i) {
     ScreenRecord* record = screens.At(i);
     if (i == row || !record->IsCloseUp()) continue;
-    const bool belongs = screens.IndexOfName(record->parent) == row || record->name.compare(0, rowName.size(), rowName) == 0;
+    const bool belongs =
+        screens.IndexOfName(record->parent) == row || record->name.compare(0, rowName.size(), rowName) == 0;
     if (!belongs) continue;
     const int item = FindNavItem(row, i);
     if (item != -1) candidates.push_back({i, item});

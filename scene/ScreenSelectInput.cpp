@@ -213,9 +213,9 @@ void ScreenSelect::UpdateHover() {
       player->mIntro)
     return;
   KelFile& scene = *current->scene;
-  KelObject* hovered =
-      hoveredObject >= 0 && hoveredObject < static_cast<int>(scene.objects.size()) ? scene.objects[hoveredObject].get()
-                                                                                  : nullptr;
+  KelObject* hovered = hoveredObject >= 0 && hoveredObject < static_cast<int>(scene.objects.size())
+                           ? scene.objects[hoveredObject].get()
+                           : nullptr;
   auto inside = [&](const Player::Item& item) {
     return (hovered && item.sceneObject == hovered && !hovered->IsDisabled()) ||
            (item.backNavigation && backNavigation);

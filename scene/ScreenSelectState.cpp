@@ -63,7 +63,8 @@ bool ScreenSelect::LoadState(PropertyStore& store) {
     const int m = TruncateToInt(store.GetNumber(Key("HOSceneItemsSize", i)));
     if (m > objectCount) {
       // The list holds objects of the screen's scene, so it cannot be longer.
-      LogWarning("saved game: screen %d lists %d hidden objects but its scene has %d; list left out", i, m, objectCount);
+      LogWarning("saved game: screen %d lists %d hidden objects but its scene has %d; list left out", i, m,
+                 objectCount);
     } else if (m > 0) {
       record.hiddenObjectItem = store.GetString(Key("HOItem", i));
       record.hiddenObjectScene = true;

@@ -26,9 +26,11 @@ class ScreenChangeTest : public ScreenTest {
     for (const char* name : {"shore", "tower", "chest"}) {
       const std::string n = name;
       const std::string parent = n == "chest" ? "PARENT=shore" : "";
-      WriteScene(n, "<init script=\"" + parent + "\"><action name=\"ENTER\" script=\"log=ENTER_" + n +
-                        "\"/><action name=\"LEAVE\" script=\"log=LEAVE_" + n +
-                        "\"/></init><object><properties name=\"thing\" x=\"100\" y=\"100\"/><frame w=\"10\" h=\"10\"/></object>");
+      WriteScene(
+          n,
+          "<init script=\"" + parent + "\"><action name=\"ENTER\" script=\"log=ENTER_" + n +
+              "\"/><action name=\"LEAVE\" script=\"log=LEAVE_" + n +
+              "\"/></init><object><properties name=\"thing\" x=\"100\" y=\"100\"/><frame w=\"10\" h=\"10\"/></object>");
       WriteLoggingScript(n, "_enter _leave _leaving");
     }
     dir.Write("data/xml/main.xml",

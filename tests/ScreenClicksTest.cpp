@@ -114,18 +114,18 @@ TEST_P(ClickChoice, RunsTheChosenItemsClick) {
   EXPECT_EQ(Events(), row.ran);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, ClickChoice,
-    ::testing::Values(ChoiceCase{"last_match_wins", "first second", false, true, "second"},
-                      ChoiceCase{"top_wins", "first* second", false, true, "first"},
-                      ChoiceCase{"first_top_of_two", "first* second*", false, true, "first"},
-                      ChoiceCase{"back_navigation_over_plain", "first back", true, true, "back"},
-                      ChoiceCase{"back_navigation_earlier", "back first", true, true, "back"},
-                      ChoiceCase{"top_over_back_navigation", "first* back", true, true, "first"},
-                      ChoiceCase{"back_navigation_on_empty_space", "first back", true, false, "back"},
-                      ChoiceCase{"empty_space", "first back", false, false, ""},
-                      ChoiceCase{"back_navigation_off", "first back", false, true, "first"}),
-    [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, ClickChoice,
+                         ::testing::Values(ChoiceCase{"last_match_wins", "first second", false, true, "second"},
+                                           ChoiceCase{"top_wins", "first* second", false, true, "first"},
+                                           ChoiceCase{"first_top_of_two", "first* second*", false, true, "first"},
+                                           ChoiceCase{"back_navigation_over_plain", "first back", true, true, "back"},
+                                           ChoiceCase{"back_navigation_earlier", "back first", true, true, "back"},
+                                           ChoiceCase{"top_over_back_navigation", "first* back", true, true, "first"},
+                                           ChoiceCase{"back_navigation_on_empty_space", "first back", true, false,
+                                                      "back"},
+                                           ChoiceCase{"empty_space", "first back", false, false, ""},
+                                           ChoiceCase{"back_navigation_off", "first back", false, true, "first"}),
+                         [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ClickTest, HoverComesFromTheLastDrawnFrame) {
   Screens().ChangeScreen(room);
@@ -204,7 +204,7 @@ struct ApplyCase {
   int x, y, button;
   const char* events;
   bool stillHeld;
-  int count;  // the held item's count afterwards
+  int count;        // the held item's count afterwards
   const char* tip;  // prefix of the message bar's text
   bool missedSound;
   bool panelPressed;
@@ -238,20 +238,41 @@ TEST_P(ApplyTable, AppliesTheHeldItem) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, ApplyTable,
     ::testing::Values(
-        ApplyCase{"applied", "log=applied", 300, 300, 1, "applied, _clearitem gui_panel", false,
-                  1, "", false, true},
+        ApplyCase{"applied", "log=applied", 300, 300, 1, "applied, _clearitem gui_panel", false, 1, "", false, true},
         // FREEZE keeps the item held with its count, and the panel does not get the press.
         ApplyCase{"freeze_keeps_the_item", "log=applied FREEZE", 300, 300, 1, "applied", true, 0, "", false, false},
         // The action takes another item into the inventory, which drops the
         // held key: FREEZE gives the count back to the key all the same.
         ApplyCase{"freeze_after_the_item_was_dropped", "log=applied ADD=gem FREEZE", 300, 300, 1,
                   "applied, _clearitem gui_panel", false, 0, "", false, false},
-        ApplyCase{"fits_nothing", "log=applied", 600, 300, 1, "_clearitem gui_panel", false, 0,
-                  "NOTHING_", true, true},
-        ApplyCase{"empty_space", "log=applied", 1000, 700, 1, "_clearitem gui_panel", false, 0,
-                  "NOTHING_", false, true},
-        ApplyCase{"right_click_drops", "log=applied", 300, 300, -1, "_clearitem gui_panel", false, 0, "", false, false}),
+        ApplyCase{"fits_nothing", "log=applied", 600, 300, 1, "_clearitem gui_panel", false, 0, "NOTHING_", true, true},
+        ApplyCase{"empty_space", "log=applied", 1000, 700, 1, "_clearitem gui_panel", false, 0, "NOTHING_", false,
+                  true},
+        ApplyCase{"right_click_drops", "log=applied", 300, 300, -1, "_clearitem gui_panel", false, 0, "", false,
+                  false}),
     [](const ::testing::TestParamInfo<ApplyCase>& info) { return std::string(info.param.name); });
+
+// A zoom item ("zi_" and a letter) takes no item: it opens the close-up of
+// the screen whose name ends in that letter, and the item stays held.
+TEST_F(ClickTest, AHeldItemOnAZoomItemOpensItsCloseUp) {
+  WriteScene("cellar", R"(<object><properties name="zi_b" x="300" y="300"/><frame w="100" h="100"/>
+      <script><action name="CLICK" script="log=box"/></script></object>)");
+  WriteScene("cellar_a", R"(<init script="PARENT=cellar"/>)");
+  WriteScene("cellar_b", R"(<init script="PARENT=cellar"/>)");
+  const int cellar = AddScreen("cellar");
+  AddScreen("cellar_a");
+  const int closeUp = AddScreen("cellar_b");
+  Screens().ChangeScreen(cellar);
+  Hold("key");
+  ClickAt(310, 290);
+  EXPECT_EQ(Screens().currentScreen, closeUp);
+  EXPECT_EQ(Screens().heldItem, key);
+  EXPECT_EQ(key->count, 0);
+  EXPECT_EQ(Screens().zoomOriginX, 300);
+  EXPECT_EQ(Screens().zoomOriginY, 300);
+  EXPECT_EQ(Events(), "");
+  EXPECT_EQ(Eval("panel_presses or 0"), 0);
+}
 
 TEST_F(ClickTest, ApplyingMarksTheGameForSavingAndStartsTheIconTimer) {
   Screens().ChangeScreen(gate);

@@ -43,7 +43,8 @@ class DrawTest : public ScreenTest {
     dir.Write("data/xml/main.xml", "<items/>");
     WriteScene("items", R"(<object><properties name="key" x="40" y="40"/><frame w="20" h="20"/></object>)");
     // The frame around close-ups; its close button at (500, 50) is opaque.
-    WriteScene("frame_big", R"(<object><properties name="FRAME" x="400" y="300"/><frame x="0" y="0" w="8" h="8"/></object>
+    WriteScene("frame_big",
+               R"(<object><properties name="FRAME" x="400" y="300"/><frame x="0" y="0" w="8" h="8"/></object>
       <object><properties name="CLOSE" x="500" y="50"/><frame x="0" y="0" w="40" h="40"/></object>
       <object><properties name="CLOSE_HIGHLIGHT" x="500" y="50"/><frame x="0" y="0" w="40" h="40"/></object>
       <object><properties name="CLOSE_PRESSED" x="500" y="50"/><frame x="0" y="0" w="40" h="40"/></object>)");
@@ -53,7 +54,8 @@ class DrawTest : public ScreenTest {
     WriteScene("chest", R"(<init script="PARENT=shore"/>
       <object><properties name="lid" x="320" y="240"/><frame w="640" h="480"/></object>)");
     WriteLoggingScript("chest", "_predraw _predrawnoscale");
-    WriteScene("camera", R"(<object><properties name="#CAMERA" x="683" y="384" sx="50"/><frame w="1" h="1"/></object>)");
+    WriteScene("camera",
+               R"(<object><properties name="#CAMERA" x="683" y="384" sx="50"/><frame w="1" h="1"/></object>)");
     Start();
     player->mDataFolder = "xml";
     player->LoadItems("main", -1);
@@ -123,12 +125,12 @@ TEST_P(CloseUpView, ParentAndCloseUpTransforms) {
   EXPECT_FALSE(ViewZoomEnabled);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, CloseUpView,
-    ::testing::Values(ViewCase{"entered", 0.005f, 1.0f, 0, 0, 0.005f, 79600, 59700, false},
-                      ViewCase{"halfway", 0.5f, 1.0497487f, -19.89950f, -14.92462f, 0.5f, 519.3970f, 270.1508f, false},
-                      ViewCase{"grown", 1.0f, 1.1f, -40, -30, 1.0f, 0, 0, true}),
-    [](const ::testing::TestParamInfo<ViewCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, CloseUpView,
+                         ::testing::Values(ViewCase{"entered", 0.005f, 1.0f, 0, 0, 0.005f, 79600, 59700, false},
+                                           ViewCase{"halfway", 0.5f, 1.0497487f, -19.89950f, -14.92462f, 0.5f,
+                                                    519.3970f, 270.1508f, false},
+                                           ViewCase{"grown", 1.0f, 1.1f, -40, -30, 1.0f, 0, 0, true}),
+                         [](const ::testing::TestParamInfo<ViewCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DrawTest, TheCameraScalesAFullScreenAroundItself) {
   Screens().ChangeScreen(camera);

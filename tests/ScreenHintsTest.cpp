@@ -46,9 +46,10 @@ class HintTest : public ScreenTest {
     std::string body = "<init>" + std::string(hint ? "<action name=\"HINT\" script=\"HINT=spot\"/>" : "") + "</init>";
     body += R"(<object><properties name="spot" x="100" y="100"/><frame w="10" h="10"/></object>)";
     if (i < last)
-      body += "<object><properties name=\"next\" x=\"200\" y=\"100\"/><frame w=\"10\" h=\"10\"/>"
-              "<script script=\"CURSOR=arrow\"><action name=\"CLICK\" script=\"NAV=s" +
-              std::to_string(i + 1) + "\"/></script></object>";
+      body +=
+          "<object><properties name=\"next\" x=\"200\" y=\"100\"/><frame w=\"10\" h=\"10\"/>"
+          "<script script=\"CURSOR=arrow\"><action name=\"CLICK\" script=\"NAV=s" +
+          std::to_string(i + 1) + "\"/></script></object>";
     if (i > 0)
       body += "<object><properties name=\"nav_back\" dummy=\"1\"/><script><action name=\"CLICK\" script=\"NAV=s" +
               std::to_string(i - 1) + "\"/></script></object>";
@@ -74,11 +75,11 @@ class HintTest : public ScreenTest {
 
 struct RouteCase {
   const char* name;
-  int last;        // the chain s0 .. s<last>
-  int hintAt;      // the screen whose HINT action marks something (-1: none)
-  bool closeUp;    // the mark is in a close-up of the hint screen instead
-  int start;       // the screen the help is asked on
-  bool decline;    // the panel declines the teleport offer
+  int last;            // the chain s0 .. s<last>
+  int hintAt;          // the screen whose HINT action marks something (-1: none)
+  bool closeUp;        // the mark is in a close-up of the hint screen instead
+  int start;           // the screen the help is asked on
+  bool decline;        // the panel declines the teleport offer
   const char* marked;  // object of the start screen marked as the way, "" for none
   bool backNavigationHint;
   const char* events;
