@@ -319,6 +319,7 @@ void CloseScripting() {
   assert(bridge.runningCalls == 0);
   lua_close(bridge.lua);
   bridge = BridgeState();
+  ResetScriptFunctions();
 }
 
 void RunScriptFile(const std::string& path) {

@@ -1,122 +1,64 @@
 #include "app/ScriptFunctions.h"
 
-#include <cmath>
-#include <string>
+#include <cassert>
+#include <cstring>
+#include <utility>
 
-#include "app/ScriptBridge.h"
+#include "app/Board.h"
+#include "app/DialogModal.h"
+#include "app/GameApp.h"
+#include "app/MainMenu.h"
 
 namespace Engine {
 
 namespace {
 
-// The bodies of these arrive with the scene, data, drawing and dialog
-// functions; until then each answers nothing and changes nothing.
-int ScriptWrite(lua_State*) { return 0; }
-int ScriptRead(lua_State*) { return 0; }
-int ScriptWriteString(lua_State*) { return 0; }
-int ScriptReadString(lua_State*) { return 0; }
-int ScriptGetItem(lua_State*) { return 0; }
-int ScriptGetParam(lua_State*) { return 0; }
-int ScriptGetObject(lua_State*) { return 0; }
-int ScriptSetObject(lua_State*) { return 0; }
-int ScriptAddAction(lua_State*) { return 0; }
-int ScriptGetRect(lua_State*) { return 0; }
-int ScriptSetRect(lua_State*) { return 0; }
-int ScriptGetRectUV(lua_State*) { return 0; }
-int ScriptSetRectUV(lua_State*) { return 0; }
-int ScriptFindObject(lua_State*) { return 0; }
-int ScriptXmlOpen(lua_State*) { return 0; }
-int ScriptXmlClose(lua_State*) { return 0; }
-int ScriptXmlFirst(lua_State*) { return 0; }
-int ScriptXmlValue(lua_State*) { return 0; }
-int ScriptXmlNext(lua_State*) { return 0; }
-int ScriptXmlAttribute(lua_State*) { return 0; }
-int ScriptSetKel(lua_State*) { return 0; }
-int ScriptMakeKel(lua_State*) { return 0; }
-int ScriptCursor(lua_State*) { return 0; }
-int ScriptDoModal(lua_State*) { return 0; }
-int ScriptEndModal(lua_State*) { return 0; }
-int ScriptFindObjectAt(lua_State*) { return 0; }
-int ScriptGetObjectAlpha(lua_State*) { return 0; }
-int ScriptDraw(lua_State*) { return 0; }
-int ScriptDrawImage(lua_State*) { return 0; }
-int ScriptDrawImageF(lua_State*) { return 0; }
-int ScriptGetImageData(lua_State*) { return 0; }
-int ScriptGetImageSize(lua_State*) { return 0; }
-int ScriptBatchDraw(lua_State*) { return 0; }
-int ScriptUpdate(lua_State*) { return 0; }
-int ScriptStringWidth(lua_State*) { return 0; }
-int ScriptCmd(lua_State*) { return 0; }
-int ScriptExecuteCmd(lua_State*) { return 0; }
-int ScriptAction(lua_State*) { return 0; }
-int ScriptConsole(lua_State*) { return 0; }
-int ScriptPrint(lua_State*) { return 0; }
-int ScriptCopyFile(lua_State*) { return 0; }
-int ScriptSetString(lua_State*) { return 0; }
-int ScriptGetString(lua_State*) { return 0; }
+// The area tables are constant data, complete before any code runs, so the
+// registration table below may be built from them during start-up.
+lua_CFunction FindAreaFunction(const char* name) {
+  const struct {
+    const ScriptFunctionEntry* entries;
+    size_t count;
+  } areas[] = {
+      {kSceneScriptFunctions, kSceneScriptFunctionCount},
+      {kDataScriptFunctions, kDataScriptFunctionCount},
+      {kDialogScriptFunctions, kDialogScriptFunctionCount},
+  };
+  for (const auto& area : areas)
+    for (size_t i = 0; i < area.count; ++i)
+      if (std::strcmp(area.entries[i].name, name) == 0) return area.entries[i].function;
+  assert(!"a registered script function has no body");
+  return nullptr;
+}
 
-// delay(seconds, code): queues the code with the current scene and object.
-// Seconds that are not a number count as 0; without code nothing is queued.
-int ScriptDelay(lua_State* state) {
-  int isNumber = 0;
-  double seconds = lua_tonumberx(state, 1, &isNumber);
-  if (!isNumber || std::isnan(seconds)) seconds = 0;
-  int codeType = lua_type(state, 2);
-  if (codeType != LUA_TSTRING && codeType != LUA_TNUMBER) return 0;
-  size_t length = 0;
-  const char* code = lua_tolstring(state, 2, &length);
-  QueueDelayedCommand(static_cast<float>(seconds), ScriptScene(), ScriptObject(), std::string(code, length));
-  return 0;
+ScriptFunctionEntry Registration(const char* name) { return {name, FindAreaFunction(name)}; }
+
+MainMenu* menuInPlace = nullptr;
+std::function<void(const std::string&, const std::string&)> soundEvents;
+
+ScriptDialogOperations& DialogOperations() {
+  static ScriptDialogOperations operations = DefaultScriptDialogOperations();
+  return operations;
 }
 
 }  // namespace
 
 const ScriptFunctionEntry kScriptFunctions[] = {
-    {"write", ScriptWrite},
-    {"read", ScriptRead},
-    {"writes", ScriptWriteString},
-    {"reads", ScriptReadString},
-    {"getitem", ScriptGetItem},
-    {"getparam", ScriptGetParam},
-    {"getobject", ScriptGetObject},
-    {"setobject", ScriptSetObject},
-    {"addaction", ScriptAddAction},
-    {"getrect", ScriptGetRect},
-    {"setrect", ScriptSetRect},
-    {"getrectuv", ScriptGetRectUV},
-    {"setrectuv", ScriptSetRectUV},
-    {"findobject", ScriptFindObject},
-    {"xmlopen", ScriptXmlOpen},
-    {"xmlclose", ScriptXmlClose},
-    {"xmlfirst", ScriptXmlFirst},
-    {"xmlvalue", ScriptXmlValue},
-    {"xmlnext", ScriptXmlNext},
-    {"xmlattribute", ScriptXmlAttribute},
-    {"setkel", ScriptSetKel},
-    {"makekel", ScriptMakeKel},
-    {"cursor", ScriptCursor},
-    {"domodal", ScriptDoModal},
-    {"endmodal", ScriptEndModal},
-    {"findobjectat", ScriptFindObjectAt},
-    {"getobjectalpha", ScriptGetObjectAlpha},
-    {"draw", ScriptDraw},
-    {"drawimage", ScriptDrawImage},
-    {"drawimagef", ScriptDrawImageF},
-    {"getimagedata", ScriptGetImageData},
-    {"getimagesize", ScriptGetImageSize},
-    {"batchdraw", ScriptBatchDraw},
-    {"update", ScriptUpdate},
-    {"stringwidth", ScriptStringWidth},
-    {"cmd", ScriptCmd},
-    {"executecmd", ScriptExecuteCmd},
-    {"action", ScriptAction},
-    {"console", ScriptConsole},
-    {"delay", ScriptDelay},
-    {"cmd", ScriptCmd},
-    {"print", ScriptPrint},
-    {"copyfile", ScriptCopyFile},
-    {"setstring", ScriptSetString},
-    {"getstring", ScriptGetString},
+    Registration("write"),        Registration("read"),         Registration("writes"),
+    Registration("reads"),        Registration("getitem"),      Registration("getparam"),
+    Registration("getobject"),    Registration("setobject"),    Registration("addaction"),
+    Registration("getrect"),      Registration("setrect"),      Registration("getrectuv"),
+    Registration("setrectuv"),    Registration("findobject"),   Registration("xmlopen"),
+    Registration("xmlclose"),     Registration("xmlfirst"),     Registration("xmlvalue"),
+    Registration("xmlnext"),      Registration("xmlattribute"), Registration("setkel"),
+    Registration("makekel"),      Registration("cursor"),       Registration("domodal"),
+    Registration("endmodal"),     Registration("findobjectat"), Registration("getobjectalpha"),
+    Registration("draw"),         Registration("drawimage"),    Registration("drawimagef"),
+    Registration("getimagedata"), Registration("getimagesize"), Registration("batchdraw"),
+    Registration("update"),       Registration("stringwidth"),  Registration("cmd"),
+    Registration("executecmd"),   Registration("action"),       Registration("console"),
+    Registration("delay"),        Registration("cmd"),          Registration("print"),
+    Registration("copyfile"),     Registration("setstring"),    Registration("getstring"),
 };
 
 const size_t kScriptFunctionCount = sizeof kScriptFunctions / sizeof kScriptFunctions[0];
@@ -127,5 +69,46 @@ void RegisterScriptFunctions(lua_State* state) {
     lua_setglobal(state, kScriptFunctions[i].name);
   }
 }
+
+void ResetScriptFunctions() {
+  ResetSceneScriptFunctions();
+  ResetDataScriptFunctions();
+}
+
+void SetScriptMainMenu(MainMenu* menu) { menuInPlace = menu; }
+
+MainMenu* ScriptMainMenu() {
+  if (menuInPlace) return menuInPlace;
+  GameApp* app = TheGame();
+  if (app && app->board && app->board->GetMainMenu()) return app->board->GetMainMenu();
+  // The title screen's own "_enter" runs inside its constructor, before the
+  // Board holds it.
+  return MainMenu::Instance();
+}
+
+Player* ScriptPlayer() {
+  MainMenu* menu = ScriptMainMenu();
+  return menu ? menu->player.get() : nullptr;
+}
+
+void SetScriptSoundEvents(std::function<void(const std::string&, const std::string&)> handler) {
+  soundEvents = std::move(handler);
+}
+
+void SendScriptSoundEvent(const std::string& kind, const std::string& name) {
+  if (soundEvents) soundEvents(kind, name);
+}
+
+ScriptDialogOperations DefaultScriptDialogOperations() {
+  ScriptDialogOperations operations;
+  operations.doModal = DialogModal::DoModal;
+  operations.endModal = DialogModal::EndModal;
+  operations.topScene = []() -> KelFile* { return DialogModal::Top(); };
+  return operations;
+}
+
+void SetScriptDialogOperations(const ScriptDialogOperations& operations) { DialogOperations() = operations; }
+
+const ScriptDialogOperations& ScriptDialogs() { return DialogOperations(); }
 
 }  // namespace Engine

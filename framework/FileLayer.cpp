@@ -1,5 +1,7 @@
 #include "framework/FileLayer.h"
 
+#include <sys/stat.h>
+
 #include <cstdarg>
 #include <cstdio>
 #include <vector>
@@ -39,6 +41,12 @@ bool ReadWholeFile(const std::string& path, std::string& contents) {
   SDL_RWclose(stream);
   if (!ok) contents.clear();
   return ok;
+}
+
+long long FileSize(const std::string& path) {
+  struct stat info;
+  if (stat(NormalizeDataPath(path).c_str(), &info) != 0) return -1;
+  return static_cast<long long>(info.st_size);
 }
 
 std::string StrFormat(const char* format, ...) {

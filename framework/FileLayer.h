@@ -24,6 +24,9 @@ size_t StreamWrite(const void* buffer, size_t size, size_t count, SDL_RWops* str
 
 // Reads a whole file through OpenFile. False when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::string& contents);
+// The size in bytes of the file at the path (normalised as OpenFile does), or
+// -1 when nothing is there. A file that exists but cannot be read has a size.
+long long FileSize(const std::string& path);
 
 // printf-style formatting; the whole result, however long.
 std::string StrFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));

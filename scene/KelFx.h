@@ -30,8 +30,10 @@ class KelFx {
   KelObject* const object;  // not owned
 };
 
-// A new effect of the built-in class of that name for the object, which the
-// caller stores as the object's effect; null for any other name.
+// A new effect of the built-in class of that name (letter case ignored) for
+// the object, which the caller stores as the object's effect. Any other name
+// starts the particle library's effect of that name on the object, when the
+// library has one, and gives null.
 std::unique_ptr<KelFx> CreateFx(KelObject* object, const std::string& name);
 
 }  // namespace Engine

@@ -26,22 +26,27 @@ int OffsetFromCentreY(const KelFile& scene, const KelObject& object) {
 }
 }  // namespace
 
+bool StartObjectParticleEffect(KelFile& scene, KelObject& object, const std::string& name) {
+  // The library is made only when an effect is asked for, so scenes
+  // without effects never read the effects file.
+  KelEffectsLibrary* library = KelEffectsLibrary::Get(scene.app);
+  if (!library) return false;
+  particles::Effect* source = library->GetEffect(name);
+  if (!source && TheApp) source = library->GetEffect(TheApp->GetString(name));
+  if (!source) return false;
+  object.particleEffect = nullptr;
+  object.particleManager.reset(new KelParticleManager(1000, 1));
+  object.particleManager->SetScreenSize(ScreenWidth(), ScreenHeight());
+  object.particleManager->SetOrigin(static_cast<float>(-OffsetFromCentreX(scene, object)),
+                                    static_cast<float>(-OffsetFromCentreY(scene, object)), 1.0f);
+  object.particleEffect = new particles::Effect(*source, object.particleManager.get());
+  object.particleManager->AddEffect(object.particleEffect, 0);
+  return true;
+}
+
 void UpdateObjectParticleEffect(KelFile& scene, KelObject& object) {
   if (!object.effectName.empty()) {
-    // The library is made only when an effect is asked for, so scenes
-    // without effects never read the effects file.
-    KelEffectsLibrary* library = KelEffectsLibrary::Get(scene.app);
-    particles::Effect* source = library ? library->GetEffect(object.effectName) : nullptr;
-    if (!source && library && TheApp) source = library->GetEffect(TheApp->GetString(object.effectName));
-    if (source) {
-      object.particleEffect = nullptr;
-      object.particleManager.reset(new KelParticleManager(1000, 1));
-      object.particleManager->SetScreenSize(ScreenWidth(), ScreenHeight());
-      object.particleManager->SetOrigin(static_cast<float>(-OffsetFromCentreX(scene, object)),
-                                        static_cast<float>(-OffsetFromCentreY(scene, object)), 1.0f);
-      object.particleEffect = new particles::Effect(*source, object.particleManager.get());
-      object.particleManager->AddEffect(object.particleEffect, 0);
-    }
+    StartObjectParticleEffect(scene, object, object.effectName);
     object.effectName.clear();
   }
   if (object.particleEffect && object.particleManager) {

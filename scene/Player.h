@@ -103,6 +103,10 @@ class Player : public CEventListener {
   void MouseUp(int x, int y, int button) override;
   void MouseDrag(int x, int y) override;
   void OnScriptEvent(const char* eventName, const char* argument) override;
+  // The saved game (scene/PlayerState.cpp). LoadState answers false for a
+  // store that holds no game in progress.
+  bool SaveState(PropertyStore& store) override;
+  bool LoadState(PropertyStore& store) override;
 
   // Story data.
   void StartGame(bool loadEverythingNow, bool variant);

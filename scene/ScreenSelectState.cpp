@@ -43,8 +43,9 @@ bool ScreenSelect::LoadState(PropertyStore& store) {
   const int count = TruncateToInt(store.GetNumber("Screens.size"));
   if (count != screens.Count()) return true;
 
+  // -1 is a game saved before its first screen: it stays without one.
   int active = TruncateToInt(store.GetNumber("ActiveScreenID"));
-  if (!screens.At(active) && !screens.Empty()) {
+  if (active != -1 && !screens.At(active) && !screens.Empty()) {
     LogWarning("saved game: screen %d does not exist; the game goes on from the first screen", active);
     active = 0;
   }

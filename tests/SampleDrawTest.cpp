@@ -9,6 +9,7 @@
 
 #include "app/Board.h"
 #include "app/GameApp.h"
+#include "app/MainMenu.h"
 #include "framework/GameResources.h"
 #include "framework/Globals.h"
 #include "framework/Graphics.h"
@@ -20,6 +21,13 @@
 using namespace Engine;
 
 namespace {
+
+// The sample's title screen without its drawing.
+class QuietTitle : public MainMenu {
+ public:
+  using MainMenu::MainMenu;
+  void Draw(Graphics&) override {}
+};
 
 class SampleDrawTest : public EngineTest::SdlWindowTest {
  protected:
@@ -97,6 +105,9 @@ TEST_F(SampleDrawTest, TheKeepersRoomDraws) {
 TEST_F(SampleDrawTest, TheBoardShowsTheSplashThenTheCursors) {
   Board* board = app->board;
   ASSERT_NE(board, nullptr);
+  // The title screen draws itself and asks for the default cursor first;
+  // here only the Board's own drawing of the cursors is looked at.
+  board->menuFactory = [](GameApp* owner) { return std::make_unique<QuietTitle>(owner); };
   ASSERT_TRUE(board->InSplash());  // "data/images/splash", then "splash1"
   for (int n = 0; n < 250; ++n) board->Update(1.6f);
   ASSERT_FALSE(board->InSplash());

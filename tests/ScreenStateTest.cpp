@@ -160,7 +160,7 @@ TEST_P(BadValues, AreLeftOut) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, BadValues,
     ::testing::Values(BadValueCase{"screen_beyond_the_list", "ActiveScreenID", 3, 0, 0, {2, 1}, "screen 3"},
-                      BadValueCase{"negative_screen", "ActiveScreenID", -1, 0, 0, {2, 1}, "screen -1"},
+                      BadValueCase{"negative_screen", "ActiveScreenID", -2, 0, 0, {2, 1}, "screen -2"},
                       BadValueCase{"screen_not_a_number", "ActiveScreenID", NAN, 0, 0, {2, 1}, "does not exist"},
                       BadValueCase{"previous_beyond_the_list", "PrevScreenID", 9, 2, -1, {2, 1}, "previous screen 9"},
                       BadValueCase{"previous_below_none", "PrevScreenID", -5, 2, -1, {2, 1}, "previous screen -5"},
@@ -168,6 +168,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BadValueCase{"entry_beyond_the_scene", "HOSceneItems_1_0", 3, 2, 0, {1}, "object 3"},
                       BadValueCase{"negative_entry", "HOSceneItems_1_1", -4, 2, 0, {2}, "object -4"}),
     [](const ::testing::TestParamInfo<BadValueCase>& info) { return std::string(info.param.name); });
+
+TEST_F(StateTest, AGameSavedBeforeItsFirstScreenStaysWithoutOne) {
+  PropertyStore written;
+  written.SetInt("Screens.size", 3);
+  written.SetInt("ActiveScreenID", -1);
+  PropertyStore read = ReadBack(written);
+  Screens().LoadState(read);
+  EXPECT_EQ(Screens().currentScreen, -1);
+  EXPECT_EQ(Events(), "");
+}
 
 TEST_F(StateTest, ThePreviousScreenMayBeNone) {
   PropertyStore written;

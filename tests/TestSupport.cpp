@@ -13,13 +13,17 @@ namespace EngineTest {
 
 namespace {
 std::vector<std::string>* collecting = nullptr;
+std::vector<std::string>* collectingInfo = nullptr;
 
 // Fails the running test on any error or warning that no ExpectLog collects.
 class LogGuard : public ::testing::Environment {
  public:
   void SetUp() override {
     Engine::SetLogListener([](Engine::LogLevel level, const std::string& message) {
-      if (level == Engine::LogLevel::Info) return;
+      if (level == Engine::LogLevel::Info) {
+        if (collectingInfo) collectingInfo->push_back(message);
+        return;
+      }
       if (collecting) {
         collecting->push_back(message);
         return;
@@ -36,6 +40,15 @@ ExpectLog::ExpectLog() { collecting = &messages_; }
 ExpectLog::~ExpectLog() { collecting = nullptr; }
 
 bool ExpectLog::Contains(const std::string& fragment) const {
+  for (const auto& m : messages_)
+    if (m.find(fragment) != std::string::npos) return true;
+  return false;
+}
+
+InfoLog::InfoLog() { collectingInfo = &messages_; }
+InfoLog::~InfoLog() { collectingInfo = nullptr; }
+
+bool InfoLog::Contains(const std::string& fragment) const {
   for (const auto& m : messages_)
     if (m.find(fragment) != std::string::npos) return true;
   return false;

@@ -24,6 +24,18 @@ class ExpectLog {
   std::vector<std::string> messages_;
 };
 
+// Inside its scope, info lines are collected (they never fail a test).
+class InfoLog {
+ public:
+  InfoLog();
+  ~InfoLog();
+  const std::vector<std::string>& Messages() const { return messages_; }
+  bool Contains(const std::string& fragment) const;
+
+ private:
+  std::vector<std::string> messages_;
+};
+
 // A fresh empty folder under the system's temporary folder, removed at the end.
 class TempDir {
  public:

@@ -114,7 +114,8 @@ Picture GateBackground() {
   return p;
 }
 
-// Atlas: lighthouse_door (0, 0, 140, 240), lighthouse_door_open (140, 0, 140, 240).
+// Atlas: lighthouse_door (0, 0, 140, 240), lighthouse_door_open (140, 0, 140, 240),
+// gull (300, 0, 60, 30), tower_lamp (380, 0, 40, 40).
 Picture GateAtlas() {
   Picture p(512, 256, 0x00000000u);
   p.FillRect(0, 0, 140, 240, StoryArgb(255, 80, 50, 30));
@@ -122,6 +123,12 @@ Picture GateAtlas() {
   p.FillRect(110, 120, 12, 12, StoryArgb(255, 200, 170, 60));
   p.FillRect(140, 0, 140, 240, StoryArgb(255, 20, 15, 10));
   p.FillRect(140, 0, 20, 240, StoryArgb(255, 105, 70, 40));
+  // A gull asleep on the rocks: a grey body, a white head, folded wings.
+  p.FillRect(306, 12, 40, 14, StoryArgb(255, 170, 170, 175));
+  p.FillRect(340, 6, 14, 12, StoryArgb(255, 240, 240, 240));
+  p.FillRect(312, 8, 24, 6, StoryArgb(255, 120, 120, 130));
+  // The lamp at the top of the tower.
+  p.FillRect(384, 4, 32, 32, StoryArgb(255, 255, 220, 120));
   return p;
 }
 

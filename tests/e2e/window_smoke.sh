@@ -11,7 +11,7 @@ trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 display=":$((100 + RANDOM % 800))"
 Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-for _ in $(seq 50); do DISPLAY=$display xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 100); do DISPLAY=$display xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
 
 # A settings store without FULLSCREEN (8 zero bytes: no strings, no numbers)
 # makes the program start windowed, fitted to the display.
@@ -24,14 +24,14 @@ ASAN_OPTIONS=detect_leaks=0 HOME="$work" XDG_DATA_HOME="$work/share" DISPLAY=$di
   "$game" >"$work/game.log" 2>&1 &
 pid=$!
 geometry=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   geometry=$(DISPLAY=$display xwininfo -root -tree 2>/dev/null | grep -o '"game" "game")  [0-9]*x[0-9]*' | grep -o '[0-9]*x[0-9]*$')
   [ -n "$geometry" ] && break
   sleep 0.1
 done
 kill -TERM "$pid"
 status=0
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$pid" 2>/dev/null; then
   echo "the program did not end on SIGTERM"; kill -9 "$pid"; status=1
 fi

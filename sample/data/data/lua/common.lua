@@ -10,3 +10,16 @@ function CheckGlobal(className, functionName)
   end
   return 0
 end
+
+-- The engine calls the global "load" with no arguments once a saved game has
+-- been restored (and "save" while one is written), which is also the name of
+-- Lua's own chunk loader: called with a chunk, it still loads it.
+local LoadChunk = load
+function load(chunk, ...)
+  if chunk ~= nil then return LoadChunk(chunk, ...) end
+  if OnGameLoaded then OnGameLoaded() end
+end
+
+function save()
+  if OnGameSaved then OnGameSaved() end
+end
