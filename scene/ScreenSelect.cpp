@@ -276,7 +276,7 @@ void ScreenSelect::ChangeScreen(int a) {
     if (!waiting) {
       saving = true;
       dirty = false;
-      if (player->mMainMenu) player->mMainMenu->SaveProfile(player->mMainMenu->currentProfile.playerName, false);
+      if (player->mMainMenu) player->mMainMenu->SaveProfile(player->mMainMenu->playerName, false);
       saving = false;
     }
   }

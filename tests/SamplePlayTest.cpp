@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -17,6 +18,7 @@
 #include "scene/KelFile.h"
 #include "scene/Player.h"
 #include "scene/ScreenSelect.h"
+#include "tests/ScreenTestSupport.h"
 #include "tests/TestSupport.h"
 
 using namespace Engine;
@@ -82,6 +84,7 @@ class SamplePlay : public EngineTest::SdlWindowTest {
     return record ? record->name : std::string();
   }
 
+  EngineTest::ScopedUserFolder userFolder;
   EngineTest::ScopedChdir game{GAME_DIR};
   SDL_Renderer* previousRenderer = nullptr;
   std::unique_ptr<GameApp> app;
@@ -161,10 +164,12 @@ TEST_F(SamplePlay, FromTheCottageThroughTheShelfToTheOpenGate) {
   EXPECT_EQ(app->GetString("BLACKBARTEXT"), "TIP_GATE_LOCKED");
   ASSERT_TRUE(FramesUntil([&] { return Screens().blackAlpha == 0; }));
 
-  // Here the hint is the door, for the key in the inventory.
-  Screens().HandleCommand("hint", "");
+  // Here the hint is the door, for the key in the inventory: asked for with
+  // the panel's help button, whose script passes "hint" on.
+  const int usedHints = player->mUsedHints;
+  Click(1300, 738);
   EXPECT_TRUE(Object("LIGHTHOUSE_GATE", "lighthouse_door")->hint);
-  Frame();
+  EXPECT_EQ(player->mUsedHints, usedHints + 1);
 
   // The key, taken from the inventory, opens the door.
   Screens().HandleCommand("item", "keeper_key");
@@ -176,6 +181,9 @@ TEST_F(SamplePlay, FromTheCottageThroughTheShelfToTheOpenGate) {
               (Object("LIGHTHOUSE_GATE", "lighthouse_door")->state & KelObject::kFadingOut));
   EXPECT_FALSE(Object("LIGHTHOUSE_GATE", "lighthouse_door_open")->hidden);
   EXPECT_TRUE(Screens().dirty);
+  // The change to the gate saved the game into the player's profile: the
+  // key had been taken since the game began.
+  EXPECT_TRUE(std::filesystem::exists(userFolder.Path() + "/Brisk Heron Works/LighthouseKey/0.profile"));
 
   // And the story has nothing more to ask.
   Frame();

@@ -9,6 +9,7 @@
 #include "scene/KelFile.h"
 #include "scene/Player.h"
 #include "scene/ScreenSelect.h"
+#include "tests/ScreenTestSupport.h"
 #include "tests/TestSupport.h"
 
 using namespace Engine;
@@ -36,6 +37,7 @@ void Settle(ScreenSelect& screens) {
 }  // namespace
 
 TEST(SampleStory, PlaysFromTheCottageThroughTheLighthouseGate) {
+  EngineTest::ScopedUserFolder userFolder;  // the automatic save writes the profile
   EngineTest::ScopedChdir game(GAME_DIR);
   GameApp app;
   MainMenu menu(&app);

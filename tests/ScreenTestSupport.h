@@ -21,6 +21,22 @@
 
 namespace EngineTest {
 
+// The per-user folder under a temporary folder for the lifetime of the
+// object: the automatic save of a game writes the player's profile there.
+class ScopedUserFolder {
+ public:
+  ScopedUserFolder();
+  ~ScopedUserFolder();
+  ScopedUserFolder(const ScopedUserFolder&) = delete;
+  ScopedUserFolder& operator=(const ScopedUserFolder&) = delete;
+  const std::string& Path() const { return home_.Path(); }
+
+ private:
+  TempDir home_;
+  bool hadDataHome_ = false;
+  std::string previousDataHome_;
+};
+
 class ScreenTest : public SdlWindowTest {
  protected:
   void SetUp() override;
@@ -62,6 +78,7 @@ class ScreenTest : public SdlWindowTest {
   // A press and release at the point, after a frame drawn with the mouse there.
   void ClickAt(int x, int y, int button = 1);
 
+  ScopedUserFolder userFolder;
   TempDir dir;
   ScopedChdir in{dir.Path()};
   std::unique_ptr<Engine::GameApp> app;
