@@ -6,6 +6,7 @@
 #include "app/GameApp.h"
 #include "app/MainMenu.h"
 #include "app/ScriptBridge.h"
+#include "app/SoundScheme.h"
 #include "framework/AppBase.h"
 #include "framework/FileLayer.h"
 #include "framework/Globals.h"
@@ -67,8 +68,9 @@ void Board::FitToScreen() {
 }
 
 void Board::SetPaused(bool paused) {
-  // The sound scheme's current ambience is forgotten here once the music and
-  // ambience arrive; the scheme keeps being updated while paused.
+  // The application's pause releases every channel: the ambience starts again
+  // from its beginning. The scheme keeps being updated while paused.
+  if (soundScheme) soundScheme->ambientInstance.Reset();
   pauseState = paused ? 1 : 0;
 }
 
@@ -96,7 +98,7 @@ void Board::Update(float step) {
   if (app)
     for (KelFile* scene : app->sceneCache) scene->updatedThisFrame = false;
   UpdateScriptFrame(step);
-  // The sound scheme is updated here once the music and ambience arrive.
+  if (soundScheme) soundScheme->Update(step);
 
   if (splashImage) {
     splashFade += step * 0.005;

@@ -3,7 +3,9 @@
 #include <cstdlib>
 
 #include "app/Board.h"
+#include "app/GameLink.h"
 #include "app/ScriptBridge.h"
+#include "app/SoundScheme.h"
 #include "app/PropertyStore.h"
 #include "framework/FileLayer.h"
 #include "framework/GameResources.h"
@@ -20,6 +22,7 @@
 #include "framework/Xml.h"
 #include "scene/KelEffectsLibrary.h"
 #include "scene/KelFile.h"
+#include "scene/StoryLink.h"
 
 namespace Engine {
 
@@ -71,6 +74,7 @@ GameApp::GameApp() {
 }
 
 GameApp::~GameApp() {
+  SetGameLink(nullptr);
   DestroyCaches();
   // After the scenes: their running effects share the library's pictures.
   delete particleLibrary;
@@ -91,7 +95,7 @@ void GameApp::DestroyCaches() {
   }
   if (SoundScheme* scheme = soundScheme) {
     soundScheme = nullptr;
-    (void)scheme;  // the sound scheme arrives with the music and ambience
+    delete scheme;
   }
   while (!sceneCache.empty()) {
     KelFile* scene = sceneCache.back();
@@ -133,7 +137,10 @@ void GameApp::Init() {
   if (!AssignInitResources(resourceManager.get()) || !AssignTitleScreenResources(resourceManager.get()) ||
       !AssignSplashResources(resourceManager.get()))
     return;
+  soundScheme = new SoundScheme("sounds/scheme.xml");
   CreateBoard();
+  static StoryLink boardGame;
+  SetGameLink(&boardGame);
 }
 
 void GameApp::CreateBoard() {

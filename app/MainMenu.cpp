@@ -9,6 +9,7 @@
 #include "app/Intro.h"
 #include "app/PropertyStore.h"
 #include "app/ScriptBridge.h"
+#include "app/SoundScheme.h"
 #include "framework/AtomicFile.h"
 #include "framework/Color.h"
 #include "framework/FileLayer.h"
@@ -282,6 +283,7 @@ void MainMenu::Update(float frameTime) {
       SaveLastProfile(playerName);
       player.reset();
       player = std::make_unique<Player>(app, this);
+      if (app && app->soundScheme) app->soundScheme->OnEvent("reset", "");
       player->StartGame(false, ceFlag);
     }
     return;

@@ -90,6 +90,10 @@ class KelFile {
   bool backgroundFlag = true;
   bool backNavigationHint = false;
   bool blinkSuppression = false;
+  // Set while a mini-game draws its board again over the screen's drawing:
+  // the scene's draw events ("_draw", "_enddraw", "_postdraw") are not fired
+  // a second time in the frame.
+  bool drawEventsMuted = false;
   std::vector<std::unique_ptr<KelObject>> objects;
   std::unordered_map<std::string, KelObject*> nameMap;  // not owning; a later name wins
   float quakeAmount = 0;

@@ -46,6 +46,7 @@ bool PictureWord(Image& image, long long p, uint32_t& word) {
 }  // namespace
 
 bool KelFile::CallEvent(const std::string& event, KelObject* object, bool noCompile, int memoEntry) {
+  if (drawEventsMuted && (event == "_draw" || event == "_enddraw" || event == "_postdraw")) return false;
   const int k = memoEntry >= 0 && memoEntry < KelObject::kMemoNone ? memoEntry : KelObject::kMemoNone;
   const std::string className = "class_" + name;
   if (k == KelObject::kMemoNone || !object || object->eventMemo[k] < 2) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/GameApp.h"
+#include "app/GameLink.h"
 #include "app/Intro.h"
 #include "framework/FileLayer.h"
 #include "framework/Globals.h"
@@ -282,7 +283,7 @@ void KelFile::Update(float frameTime) {
     UpdateParticleEffect(object);
     if (object.video && object.videoDrawn) {
       // Without a running game there is no screen manager to hand over.
-      object.video->Tick(frameTime, nullptr, this);
+      object.video->Tick(frameTime, TheGameLink().GameScreens(), this);
       object.videoDrawn = false;
     }
     UpdateHintTrail(object, d);

@@ -6,7 +6,6 @@
 #include "app/Intro.h"
 #include "app/MainMenu.h"
 #include "framework/FileLayer.h"
-#include "framework/Random.h"
 #include "scene/CommandValues.h"
 #include "scene/KelFile.h"
 #include "scene/KelFx.h"
@@ -229,19 +228,17 @@ void Player::RunFx(const std::string& argument, KelObject* self, Item* item) {
 void Player::RunPuzzle(const std::string& argument, Item* item) {
   ScreenRecord* owner = OwnerRecord(item);
   if (!owner || !owner->scene || owner->puzzle) return;
-  // Every puzzle's start layout is the same in every game, while the rest of
-  // the game's randomness goes on from where it was.
-  const int seed = Rand();
-  SeedRand(101);
-  owner->puzzle = CreatePuzzle(argument, owner->scene.get());
+  owner->puzzle = CreatePuzzle(argument, owner->scene.get(), this);
   if (owner->puzzle) owner->puzzle->name = argument;
-  SeedRand(static_cast<uint32_t>(seed));
 }
 
 // What the scene's drawing does for a video object that has no player yet.
 void Player::CreateObjectVideo(KelObject& object) {
   const std::string videoName = object.name.size() > 6 ? object.name.substr(6) : std::string();
   object.video = std::make_unique<Intro>(videoName, false, true, false, false);
+  object.video->fadeOut = false;
+  object.video->fadeIn = false;
+  object.video->loop = true;
 }
 
 }  // namespace Engine

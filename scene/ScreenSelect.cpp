@@ -8,6 +8,7 @@
 #include "app/Intro.h"
 #include "app/MainMenu.h"
 #include "app/ScriptBridge.h"
+#include "app/SoundScheme.h"
 #include "framework/FileLayer.h"
 #include "framework/Globals.h"
 #include "framework/Image.h"
@@ -39,6 +40,9 @@ long long ScenePixels(KelFile& scene, bool withSubScenes) {
 void Release(Image* image) {
   if (image) image->ReleaseTexture();
 }
+
+// A video that has not been stopped and has not ended.
+bool Playing(const Intro& video) { return !video.IsDone() && !video.finishing; }
 
 }  // namespace
 
@@ -105,7 +109,7 @@ void ScreenSelect::RetireVideo(std::unique_ptr<Intro> video) {
 }
 
 void ScreenSelect::FinishPlayerVideo() {
-  if (saving || !player || !player->mIntro || player->mIntro->IsDone()) return;
+  if (saving || !player || !player->mIntro || !Playing(*player->mIntro)) return;
   ScreenRecord* current = CurrentRecord();
   player->mIntro->Stop();
   player->mIntro->Tick(0, this, current ? current->scene.get() : nullptr);
@@ -118,7 +122,7 @@ void ScreenSelect::StopSceneVideos() {
     if (!scene) continue;
     for (const std::unique_ptr<KelObject>& object : scene->objects) {
       if (!object->video) continue;
-      if (!object->video->IsDone() && !object->video->finishing) {
+      if (object->video->HasClip() && !object->video->IsClipPaused()) {
         object->video->Stop();
         object->video->Tick(0, this, scene);
       }
@@ -218,16 +222,22 @@ void ScreenSelect::ChangeScreen(int a) {
     RunInitAction(leaving, "LEAVE", true);
     FireEvent(guiPanel, "_leave", true);
     FireEvent(leaving->scene.get(), "_leave", false);
+    if (app && app->soundScheme) {
+      if (zoomCur) app->soundScheme->OnEvent("leave", ToLower(leaving->parent));
+      if (leaving->scene) app->soundScheme->OnEvent("leave", ToLower(leaving->scene->name));
+    }
   }
 
-  if (!saving && player && player->mIntro && !player->mIntro->IsDone()) {
+  // A video the story starts before its first screen (the intro) plays on
+  // over that screen.
+  if (leaving && !saving && player && player->mIntro && Playing(*player->mIntro)) {
     player->mIntro->Stop();
     player->mIntro->Tick(0, this, leaving ? leaving->scene.get() : nullptr);
   }
 
   if (leaving && !zoomCur && !zoomA && leaving->scene) {
     for (const std::unique_ptr<KelObject>& object : leaving->scene->objects) {
-      if (!object->video || !object->video->firstFrameShown) continue;
+      if (!object->video || !object->video->HasClip() || !object->video->firstFrameShown) continue;
       object->video->Stop();
       object->video->Tick(0, this, leaving->scene.get());
       RetireVideo(std::move(object->video));
@@ -269,6 +279,10 @@ void ScreenSelect::ChangeScreen(int a) {
   if (!zoomA) CallScriptFunction("globalenter", scene, nullptr);
   RunInitAction(target, "ENTER", true);
   if (player) player->RunCommand(kSetFlag, ToUpper(target->name + "_VISITED"), nullptr, nullptr, nullptr, false);
+  if (app && app->soundScheme) {
+    if (zoomA) app->soundScheme->OnEvent("enter", ToLower(target->parent));
+    if (scene) app->soundScheme->OnEvent("enter", ToLower(scene->name));
+  }
 
   if (!zoomA && !zoomCur && dirty && player) {
     bool waiting = false;

@@ -195,6 +195,8 @@ TEST_F(PlayerTest, AReplacedVideoLivesUntilTheNextUpdate) {
   Screens().ChangeScreen(shore);
   bool deleted = false;
   player->mIntro = std::make_unique<RecordingVideo>(false, &deleted);
+  // Without its picture the next video lasts as long as its subtitle.
+  dir.Write("video/next.xml", "<subtitles><line name=\"NEXT\" start=\"0\" end=\"60\"/></subtitles>");
   // As the video's own finish actions would: start the next one.
   Run("INTRO=next", nullptr, shore, false);
   EXPECT_FALSE(deleted);

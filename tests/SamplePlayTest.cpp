@@ -11,6 +11,8 @@
 #include <memory>
 
 #include "app/GameApp.h"
+#include "app/GameLink.h"
+#include "app/Intro.h"
 #include "app/MainMenu.h"
 #include "app/ScriptBridge.h"
 #include "framework/Globals.h"
@@ -18,6 +20,7 @@
 #include "scene/KelFile.h"
 #include "scene/Player.h"
 #include "scene/ScreenSelect.h"
+#include "scene/StoryLink.h"
 #include "tests/ScreenTestSupport.h"
 #include "tests/TestSupport.h"
 
@@ -39,8 +42,12 @@ class SamplePlay : public EngineTest::SdlWindowTest {
     menu = std::make_unique<MainMenu>(app.get());
     menu->player = std::make_unique<Player>(app.get(), menu.get());
     player = menu->player.get();
+    // What the videos ask of the game: its screens and their INIT actions.
+    link = std::make_unique<StoryLink>(menu.get());
+    SetGameLink(link.get());
   }
   void TearDown() override {
+    SetGameLink(nullptr);
     menu.reset();
     g.reset();
     app.reset();
@@ -90,6 +97,7 @@ class SamplePlay : public EngineTest::SdlWindowTest {
   std::unique_ptr<GameApp> app;
   std::unique_ptr<Graphics> g;
   std::unique_ptr<MainMenu> menu;
+  std::unique_ptr<StoryLink> link;
   Player* player = nullptr;
 };
 
@@ -99,6 +107,16 @@ TEST_F(SamplePlay, FromTheCottageThroughTheShelfToTheOpenGate) {
   const int cottage = Screens().screens.IndexOfName("KEEPER_COTTAGE");
   ASSERT_NE(cottage, -1);
   Screens().ChangeScreen(cottage);
+  // The story opens with its intro, over the cottage; it plays to its end.
+  ASSERT_TRUE(player->mIntro);
+  for (int frame = 0; frame < 200 && player->mIntro; ++frame) {
+    player->Update(10.0f);
+    player->Draw(*g);
+    g->EndFrame();
+  }
+  ASSERT_FALSE(player->mIntro);
+  EXPECT_TRUE(Flag("INTRO_SEEN"));
+  EXPECT_EQ(Current(), "KEEPER_COTTAGE");
   Frame();
   EXPECT_EQ(Screens().guiPanel->name, "gui_panel");
   EXPECT_TRUE(Screens().guiPanel->loaded);

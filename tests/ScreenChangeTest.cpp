@@ -6,8 +6,10 @@
 #include <ostream>
 
 #include "app/ScriptBridge.h"
+#include "app/SoundScheme.h"
 #include "framework/Globals.h"
 #include "scene/KelFile.h"
+#include "tests/AudioTestSupport.h"
 #include "tests/ScreenTestSupport.h"
 
 using namespace Engine;
@@ -134,6 +136,30 @@ TEST_F(ScreenChangeTest, EnteringACloseUpZoomsInWithoutBlackOrUnloading) {
   EXPECT_EQ(Screens().blackAlpha, 0);
   EXPECT_FALSE(SceneOf(tower).imagesPending);  // other screens stay loaded
   EXPECT_EQ(Screens().lastFullScreen, shore);
+}
+
+// The sound scheme hears a close-up as its parent and then as itself, on
+// the way in and on the way out.
+TEST_F(ScreenChangeTest, TheSoundSchemeHearsTheParentThenTheCloseUp) {
+  dir.Write("sounds/scheme.xml", R"(<scheme>
+    <entry event="enter" name="shore" ambient="surf"/>
+    <entry event="enter" name="chest" ambient="creak"/>
+    <entry event="leave" name="shore" ambient="wind"/>
+    <entry event="leave" name="chest" ambient="latch"/></scheme>)");
+  dir.Write("sounds/music/menu.ogg", EngineTest::OggVorbisBytes(4410));
+  app->soundScheme = new SoundScheme("sounds/scheme.xml");  // the application's from here
+  Enter(shore);
+  EXPECT_EQ(app->soundScheme->ambientName, "surf");
+  Screens().ChangeScreen(chest);
+  EXPECT_EQ(app->soundScheme->ambientName, "creak") << "the close-up's own comes last";
+  Screens().ChangeScreen(tower);
+  EXPECT_EQ(app->soundScheme->ambientName, "latch") << "leaving: the parent's, then the close-up's own";
+  // Without an entry of its own, entering the close-up still reaches the parent's.
+  app->soundScheme->entries.erase(app->soundScheme->entries.begin() + 1);
+  Screens().ChangeScreen(shore);
+  Settle();
+  Screens().ChangeScreen(chest);
+  EXPECT_EQ(app->soundScheme->ambientName, "surf");
 }
 
 TEST_F(ScreenChangeTest, ChangeResetsTheViewHintsAndTheMessageBar) {

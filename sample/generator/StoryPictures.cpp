@@ -1,8 +1,11 @@
 // The pictures of the sample story's screens and its interface: the keeper's
-// cottage, the lighthouse gate, the close-up of the cottage's shelf, the
-// inventory scene "items", the frame around close-ups "frame_big" and the
-// interface panel "gui_panel". The frames written here are the ones the
-// scene descriptions of the same names in data/xml cut out.
+// cottage, the lighthouse gate, the lamp room at the top of the tower, the
+// close-up of the cottage's shelf, the inventory scene "items", the frame
+// around close-ups "frame_big" and the interface panel "gui_panel" (the store
+// room between gate and lamp room has its own generator). The frames written
+// here are the ones the scene descriptions of the same names in data/xml cut
+// out.
+#include <algorithm>
 #include <cstdint>
 
 #include "sample/generator/Generator.h"
@@ -115,7 +118,8 @@ Picture GateBackground() {
 }
 
 // Atlas: lighthouse_door (0, 0, 140, 240), lighthouse_door_open (140, 0, 140, 240),
-// gull (300, 0, 60, 30), tower_lamp (380, 0, 40, 40).
+// gull (300, 0, 60, 30), tower_lamp (380, 0, 40, 40), the poster of the surf's
+// video (288, 48, 128, 80): the sea within the video's soft oval.
 Picture GateAtlas() {
   Picture p(512, 256, 0x00000000u);
   p.FillRect(0, 0, 140, 240, StoryArgb(255, 80, 50, 30));
@@ -129,6 +133,30 @@ Picture GateAtlas() {
   p.FillRect(312, 8, 24, 6, StoryArgb(255, 120, 120, 130));
   // The lamp at the top of the tower.
   p.FillRect(384, 4, 32, 32, StoryArgb(255, 255, 220, 120));
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 128; ++x) {
+      const double dx = (x + 0.5 - 64.0) / 64.0, dy = (y + 0.5 - 40.0) / 40.0;
+      const double a = std::min(1.0, std::max(0.0, (1.0 - dx * dx - dy * dy) * 3.0));
+      p.At(288 + x, 48 + y) = StoryArgb(static_cast<int>(a * 255), 30, 70, 120);
+    }
+  return p;
+}
+
+// The lamp room: night sky through the tower's windows.
+Picture LampRoomBackground() {
+  Picture p = Gradient(1366, 768, 10, 15, 45, 35, 45, 90);
+  for (int x = 100; x < 1366; x += 300) p.FillRect(x, 120, 160, 330, StoryArgb(255, 20, 30, 70));
+  p.FillRect(0, 600, 1366, 168, StoryArgb(255, 70, 60, 55));
+  return p;
+}
+
+// Atlas: great_lamp (0, 0, 200, 260), a brass lamp with its glowing lens.
+Picture LampRoomAtlas() {
+  Picture p(256, 512, 0x00000000u);
+  p.FillRect(40, 200, 120, 60, StoryArgb(255, 150, 120, 50));
+  p.FillRect(20, 40, 160, 160, StoryArgb(255, 250, 230, 150));
+  p.FillRect(50, 70, 100, 100, StoryArgb(255, 255, 250, 220));
+  p.FillRect(60, 0, 80, 40, StoryArgb(255, 150, 120, 50));
   return p;
 }
 
@@ -147,6 +175,8 @@ SAMPLE_GENERATOR(StoryPictures) {
          WriteJpegWithMask(data + "keeper_cottage/keeper_cottage", CottageAtlas(), true) &&
          WriteJpegWithMask(data + "lighthouse_gate/lighthouse_gate_bg", GateBackground(), false) &&
          WriteJpegWithMask(data + "lighthouse_gate/lighthouse_gate", GateAtlas(), true) &&
+         WriteJpegWithMask(data + "lamp_room/lamp_room_bg", LampRoomBackground(), false) &&
+         WriteJpegWithMask(data + "lamp_room/lamp_room", LampRoomAtlas(), true) &&
          WriteJpegWithMask(data + "items/items", InventoryAtlas(), true) &&
          WriteJpegWithMask(data + "cottage_shelf/cottage_shelf", ShelfAtlas(), true) &&
          WriteJpegWithMask(data + "frame_big/frame_big", FrameAtlas(), true) &&

@@ -1,0 +1,98 @@
+// The common ground of the mini-games: a mini-game plays on its screen's
+// scene (the board), finds the board's objects by name, hears clicks through
+// the scene's pixel hit test, plays sounds, reads and writes script flags,
+// shows its instruction text and hint pictures, and reports back to the story
+// through the named actions of its screen's INIT item. A puzzle class holds
+// only its own rules on top of this.
+//
+// Solving: by default the story hears "SOLVED" once. Solve() marks the board
+// solved and runs SOLVED the first time only, and a skip counts as that first
+// time (the screen manager runs SOLVED and SKIP when Skip answers false), so
+// neither a repeated goal test nor a skip followed by play runs it again; once
+// solved the board cannot be skipped. A board whose rules repeat SOLVED by
+// design calls RunAction("SOLVED") itself; every other action (SOLVED_%s,
+// ANG%d, WRONG, ...) is run with RunAction and repeats freely.
+//
+// Owned by its screen record; owns its host, its stand-in objects and its
+// hint pictures.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/CEventListener.h"
+#include "minigames/MiniGameHost.h"
+
+namespace Engine {
+
+class Graphics;
+class Image;
+class KelObject;
+
+class MiniGame : public CEventListener {
+ public:
+  ~MiniGame() override;
+
+  // True while not solved.
+  bool CanSkip() override;
+  // Marks the board solved, counting the screen manager's SOLVED as its one
+  // run, and answers false so that the manager runs SOLVED and SKIP. A board
+  // that is solved already answers true: nothing more runs.
+  bool Skip() override;
+
+  bool IsSolved() const { return solved_; }
+  MiniGameHost& Host() { return *host_; }
+
+ protected:
+  // A null host is replaced by one that does nothing.
+  MiniGame(int kind, KelFile* board, std::unique_ptr<MiniGameHost> host);
+
+  // The board's object of that name (case ignored). A missing one is logged
+  // and replaced by a stand-in of this mini-game's own, placed far below the
+  // screen, never drawn and never hit, so that writing to it is harmless.
+  KelObject* Bind(const std::string& objectName);
+  // The object under a screen point (KelFile::FindObjectAt), null when none.
+  KelObject* ObjectAt(int x, int y, int searchSize, int threshold);
+  // The scene offset taken off a screen point: the board's own coordinates.
+  int BoardX(int x) const;
+  int BoardY(int y) const;
+  // Name tests, case ignored; false for a null object.
+  static bool NameIs(const KelObject* object, const std::string& objectName);
+  static bool NameStartsWith(const KelObject* object, const std::string& prefix);
+
+  // At full volume, once.
+  void Sound(const std::string& name);
+  bool IsFlagSet(const std::string& flag) { return host_->IsFlagSet(flag); }
+  void SetFlag(const std::string& flag) { host_->SetFlag(flag); }
+  void ClearFlag(const std::string& flag) { host_->ClearFlag(flag); }
+
+  // Marks the board solved and runs SOLVED unless it ran already.
+  void Solve();
+  // The INIT item's action of that name, every time; false when there is none.
+  bool RunAction(const std::string& actionName) { return host_->RunInitAction(actionName); }
+
+  // The string-table text of the key, or "" once solved.
+  std::string HelpText(const std::string& key);
+  // The picture "Data/pics/" + file, loaded on first use and kept; null when
+  // it does not exist (reported once).
+  Image* HintPicture(const std::string& file);
+
+  // The board drawn again over the screen manager's drawing, without its
+  // draw events: the scripts hear "_draw" once per frame.
+  void DrawBoard(Graphics& g);
+
+  // rand() % count from the engine's generator, always drawing one value;
+  // 0 for a count below 1 (a board without objects).
+  static int RandomBelow(int count);
+
+ private:
+  std::unique_ptr<MiniGameHost> host_;
+  bool solved_ = false;
+  bool solvedReported_ = false;
+  std::vector<std::unique_ptr<KelObject>> standIns_;
+  std::map<std::string, std::unique_ptr<Image>> hintPictures_;  // null: looked for and missing
+};
+
+}  // namespace Engine

@@ -1,0 +1,149 @@
+// The words of PUZZLE and the mini-game each one builds. The story data names
+// every word below; a row without a constructor is a mini-game that this
+// build does not have yet, and its word is treated as unknown.
+#include "scene/PuzzleFactory.h"
+
+#include <cassert>
+#include <cstdint>
+
+#include "framework/FileLayer.h"
+#include "framework/Log.h"
+#include "framework/Random.h"
+#include "minigames/CSokoban.h"
+#include "minigames/PlayerMiniGameHost.h"
+#include "scene/KelFile.h"
+
+namespace Engine {
+
+namespace {
+
+using Constructor = std::unique_ptr<CEventListener> (*)(KelFile* board, std::unique_ptr<MiniGameHost> host);
+
+template <class Puzzle>
+std::unique_ptr<CEventListener> Construct(KelFile* board, std::unique_ptr<MiniGameHost> host) {
+  return std::make_unique<Puzzle>(board, std::move(host));
+}
+
+// "empty" holds the screen's mini-game slot without playing anything.
+std::unique_ptr<CEventListener> ConstructBare(KelFile* board, std::unique_ptr<MiniGameHost>) {
+  return std::make_unique<CEventListener>(CEventListener::kBare, board);
+}
+
+struct PuzzleWord {
+  const char* word;  // as the story data writes it; compared whole, case ignored
+  int kind;          // the kind the class gives itself
+  Constructor construct;
+};
+
+// The two lock variants take their number as well, e.g.
+// [](KelFile* b, std::unique_ptr<MiniGameHost> h) -> std::unique_ptr<CEventListener> {
+//   return std::make_unique<CLockPuzzle>(b, std::move(h), 0); }.
+const PuzzleWord kPuzzleWords[] = {
+    {"bug", 1000, nullptr},                             // CBugPuzzle
+    {"tubes", 1000, nullptr},                           // CTubes
+    {"safe", 1001, nullptr},                            // CSafePuzzle
+    {"safe1", 1002, nullptr},                           // CSafe1Puzzle
+    {"lock1", 1004, nullptr},                           // CLockPuzzle, variant 0
+    {"lock2", 1004, nullptr},                           // CLockPuzzle, variant 1
+    {"sokoban", CSokoban::kKind, Construct<CSokoban>},  // CSokoban
+    {"maze", 1006, nullptr},                            // CMaze
+    {"gears", 1007, nullptr},                           // CGears
+    {"flowers", 1008, nullptr},                         // CFlowersPuzzle
+    {"barndoor", 1010, nullptr},                        // CBarnDoor
+    {"ring", 1011, nullptr},                            // CRingPuzzle
+    {"suitcase", 1001, nullptr},                        // CSuitcasePuzzle
+    {"tvpanel", 1201, nullptr},                         // CTVPanelPuzzle
+    {"keypadlock", 1001, nullptr},                      // CKeypadlock
+    {"onofflock", 1001, nullptr},                       // COnOffLock
+    {"bomb", 1001, nullptr},                            // CBomb
+    {"switch", 1001, nullptr},                          // CSwitch
+    {"valves", 1001, nullptr},                          // CValves
+    {"fuses", 1001, nullptr},                           // CFuses
+    {"02_corridor_spark", 1001, nullptr},               // CSparkEffect
+    {"picklock", 1001, nullptr},                        // CPicklock
+    {"elock", 1001, nullptr},                           // CELock
+    {"scales", 1001, nullptr},                          // CScales
+    {"colorswap", 1001, nullptr},                       // CColorSwap
+    {"colorspiders", 1001, nullptr},                    // CColorSpiders
+    {"tiles", 1001, nullptr},                           // CTiles
+    {"diskjigsaw", 1001, nullptr},                      // CDiskJigsaw
+    {"diskjigsaw1", 1001, nullptr},                     // CDiskJigsaw1
+    {"radio", 1001, nullptr},                           // CRadio
+    {"telescope", 1001, nullptr},                       // CTelescope
+    {"spider", 1001, nullptr},                          // CSpider
+    {"piano", 1001, nullptr},                           // CPiano
+    {"computer", 1001, nullptr},                        // CComputer
+    {"bricks", 1010, nullptr},                          // CBricks
+    {"bricks1", 1010, nullptr},                         // CBricks1
+    {"chain", 1010, nullptr},                           // CChain
+    {"MechanismFX", 1001, nullptr},                     // CMechanismFX
+    {"PictureTurn", 1001, nullptr},                     // CPictureTurn
+    {"BookSwap", 1001, nullptr},                        // CBookSwap
+    {"Virus", 1001, nullptr},                           // CVirus
+    {"VScroll", 1001, nullptr},                         // CVScroll
+    {"ChainMove", 1001, nullptr},                       // CChainMove
+    {"LeverBox", 1001, nullptr},                        // CLeverBox
+    {"LeverBox1", 1001, nullptr},                       // CLeverBox1
+    {"SwapWires", 1001, nullptr},                       // CSwapWires
+    {"FireBox", 1001, nullptr},                         // CFireBox
+    {"Net", 1001, nullptr},                             // CNet
+    {"Pressure", 1001, nullptr},                        // CPressure
+    {"Plates", 1001, nullptr},                          // CPlates
+    {"StoneSwap", 1001, nullptr},                       // CStoneSwap
+    {"Monkeys", 1001, nullptr},                         // CMonkeys
+    {"Trash", 1201, nullptr},                           // CTrashPuzzle
+    {"Trash1", 1201, nullptr},                          // CTrash1Puzzle
+    {"Fishopen", 1201, nullptr},                        // CFishOpen
+    {"Goo", 1201, nullptr},                             // CGooPuzzle
+    {"StonesPair", 1001, nullptr},                      // CStonesPair
+    {"HooksPair", 1001, nullptr},                       // CHooksPair
+    {"ArcSwap", 1001, nullptr},                         // CArcSwap
+    {"TokenSwap", 1001, nullptr},                       // CTokenSwap
+    {"TokenSwap1", 1001, nullptr},                      // CTokenSwap1
+    {"TokenSwap2", 1001, nullptr},                      // CTokenSwap2
+    {"Weights", 1201, nullptr},                         // CWeightsPuzzle
+    {"TokenBox", 1001, nullptr},                        // CTokenBox
+    {"Wheel", 1000, nullptr},                           // CWheel
+    {"Escape", 1000, nullptr},                          // CEscape
+    {"CoinBox", 1201, nullptr},                         // CCoinBox
+    {"empty", CEventListener::kBare, ConstructBare},    // a bare listener
+};
+
+const PuzzleWord* FindWord(const std::string& word) {
+  for (const PuzzleWord& row : kPuzzleWords)
+    if (EqualsIgnoreCase(word, row.word) == 0) return &row;
+  return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<CEventListener> ConstructWithPuzzleSeed(
+    const std::function<std::unique_ptr<CEventListener>()>& construct) {
+  const int seed = Rand();
+  SeedRand(101);
+  std::unique_ptr<CEventListener> made = construct();
+  SeedRand(static_cast<uint32_t>(seed));
+  return made;
+}
+
+std::unique_ptr<CEventListener> CreatePuzzle(const std::string& word, KelFile* board, Player* game) {
+  return ConstructWithPuzzleSeed([&]() -> std::unique_ptr<CEventListener> {
+    const PuzzleWord* row = FindWord(word);
+    if (!row || !row->construct) {
+      LogWarning("PUZZLE %s: no mini-game of that name", word.c_str());
+      return nullptr;
+    }
+    // A scene that did not load stands in as the empty scene "null"; every
+    // board needs its objects, and some draw a random one of them.
+    if (row->construct != ConstructBare && (!board || board->objects.empty())) {
+      LogWarning("PUZZLE %s: the scene %s has no objects to play on", word.c_str(),
+                 board ? board->name.c_str() : "(none)");
+      return nullptr;
+    }
+    std::unique_ptr<CEventListener> made = row->construct(board, std::make_unique<PlayerMiniGameHost>(game, board));
+    assert(made->kind == row->kind && "the word table and the class agree on the kind");
+    return made;
+  });
+}
+
+}  // namespace Engine

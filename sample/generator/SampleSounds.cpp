@@ -1,0 +1,232 @@
+// The sample game's sounds, played by a tiny synthesiser and written as Ogg
+// Vorbis: the title music "menu", the keeper's tune for the cottage, the
+// waves and the title screen's ambience, the keeper's voice-over of the intro
+// and the intro's own sound track. Mono, 22050 Hz: small files.
+#include <vorbis/vorbisenc.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "sample/generator/Generator.h"
+#include "sample/generator/ImageWriter.h"
+
+namespace SampleGen {
+namespace {
+
+const int kRate = 22050;
+const double kPi = 3.14159265358979323846;
+
+using Samples = std::vector<float>;
+
+Samples Silence(double seconds) { return Samples(static_cast<size_t>(seconds * kRate), 0.0f); }
+
+// A soft organ-like tone: a few harmonics under an attack-and-release envelope.
+void AddNote(Samples& out, double frequency, double start, double length, double amplitude, double bell = 0.0) {
+  const size_t first = static_cast<size_t>(start * kRate);
+  const size_t count = static_cast<size_t>(length * kRate);
+  for (size_t i = 0; i < count && first + i < out.size(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    double envelope = std::min(1.0, t / 0.04) * std::min(1.0, (length - t) / 0.25);
+    // A bell dies away on its own.
+    if (bell > 0) envelope *= std::exp(-t * bell);
+    const double phase = 2 * kPi * frequency * t;
+    const double tone = std::sin(phase) + 0.25 * std::sin(2 * phase) + 0.08 * std::sin(3 * phase);
+    out[first + i] += static_cast<float>(amplitude * std::max(0.0, envelope) * tone);
+  }
+}
+
+void AddChord(Samples& out, const std::vector<double>& notes, double start, double length, double amplitude) {
+  for (double note : notes) AddNote(out, note, start, length, amplitude);
+}
+
+// Frequency of a note counted in semitones from A4.
+double Semitone(int fromA4) { return 440.0 * std::pow(2.0, fromA4 / 12.0); }
+
+// Softens the ends, so that a looped sound has no click.
+void FadeEnds(Samples& samples, double seconds) {
+  const size_t n = std::min(samples.size() / 2, static_cast<size_t>(seconds * kRate));
+  for (size_t i = 0; i < n; ++i) {
+    const float g = static_cast<float>(i) / static_cast<float>(n);
+    samples[i] *= g;
+    samples[samples.size() - 1 - i] *= g;
+  }
+}
+
+// I - vi - IV - V in C, arpeggiated over a held chord.
+Samples MenuMusic() {
+  Samples out = Silence(8.0);
+  const std::vector<std::vector<int>> chords = {{-9, -5, -2}, {-12, -9, -5}, {-16, -12, -9}, {-14, -10, -7}};
+  for (size_t c = 0; c < chords.size(); ++c) {
+    const double start = 2.0 * static_cast<double>(c);
+    std::vector<double> held;
+    for (int note : chords[c]) held.push_back(Semitone(note - 12));
+    AddChord(out, held, start, 2.0, 0.06);
+    for (int step = 0; step < 8; ++step) {
+      const int note = chords[c][static_cast<size_t>(step % 3)] + (step >= 4 ? 12 : 0);
+      AddNote(out, Semitone(note), start + step * 0.25, 0.45, 0.10, 3.0);
+    }
+  }
+  FadeEnds(out, 0.05);
+  return out;
+}
+
+// A slow tune in D minor for the keeper's cottage.
+Samples KeeperMusic() {
+  Samples out = Silence(8.0);
+  const int melody[] = {-7, -5, -4, -2, -4, -5, -7, -9, -7, -4, -2, 0, -2, -4, -5, -7};
+  for (int i = 0; i < 16; ++i) AddNote(out, Semitone(melody[i]), i * 0.5, 0.55, 0.12);
+  const std::vector<std::vector<int>> chords = {{-19, -16, -12}, {-21, -17, -14}, {-19, -16, -12}, {-24, -21, -17}};
+  for (size_t c = 0; c < chords.size(); ++c) {
+    std::vector<double> notes;
+    for (int note : chords[c]) notes.push_back(Semitone(note));
+    AddChord(out, notes, 2.0 * static_cast<double>(c), 2.0, 0.05);
+  }
+  FadeEnds(out, 0.05);
+  return out;
+}
+
+// Waves: low-passed noise swelling and falling, twice in the loop.
+Samples Waves() {
+  Samples out = Silence(6.0);
+  uint32_t seed = 12345;
+  double low = 0, lower = 0;
+  for (size_t i = 0; i < out.size(); ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    const double noise = static_cast<double>(seed >> 8) / 8388608.0 - 1.0;
+    low += 0.08 * (noise - low);
+    lower += 0.3 * (low - lower);
+    const double t = static_cast<double>(i) / kRate;
+    const double swell = 0.25 + 0.75 * std::pow(std::sin(kPi * t / 3.0), 2);
+    out[i] = static_cast<float>(1.6 * lower * swell);
+  }
+  FadeEnds(out, 0.3);
+  return out;
+}
+
+// A quiet open fifth that breathes.
+Samples MenuAmbience() {
+  Samples out = Silence(6.0);
+  for (double note : {Semitone(-24), Semitone(-17), Semitone(-12)}) AddNote(out, note, 0, 6.0, 0.05);
+  for (size_t i = 0; i < out.size(); ++i)
+    out[i] *= static_cast<float>(0.7 + 0.3 * std::sin(2 * kPi * static_cast<double>(i) / kRate / 3.0));
+  FadeEnds(out, 0.4);
+  return out;
+}
+
+// The keeper hums a short phrase: a voice-like tone with vibrato.
+Samples KeeperVoice() {
+  Samples out = Silence(2.4);
+  const int phrase[] = {-2, 0, 2, 0, -2};
+  const double lengths[] = {0.4, 0.4, 0.6, 0.4, 0.6};
+  double start = 0;
+  for (int i = 0; i < 5; ++i) {
+    const size_t first = static_cast<size_t>(start * kRate);
+    const size_t count = static_cast<size_t>(lengths[i] * kRate);
+    const double f = Semitone(phrase[i] - 12);
+    for (size_t k = 0; k < count && first + k < out.size(); ++k) {
+      const double t = static_cast<double>(k) / kRate;
+      const double vibrato = 1.0 + 0.006 * std::sin(2 * kPi * 5.5 * t);
+      const double phase = 2 * kPi * f * vibrato * t;
+      const double envelope = std::min(1.0, t / 0.05) * std::min(1.0, (lengths[i] - t) / 0.08);
+      const double voice =
+          std::sin(phase) + 0.5 * std::sin(2 * phase) + 0.3 * std::sin(3 * phase) + 0.15 * std::sin(5 * phase);
+      out[first + k] += static_cast<float>(0.12 * envelope * voice);
+    }
+    start += lengths[i];
+  }
+  return out;
+}
+
+// The intro's sound track: three bells as the beam turns.
+Samples IntroBells() {
+  Samples out = Silence(3.0);
+  AddNote(out, Semitone(7), 0.0, 2.0, 0.15, 1.5);
+  AddNote(out, Semitone(10), 0.8, 2.0, 0.12, 1.5);
+  AddNote(out, Semitone(14), 1.6, 1.4, 0.10, 1.5);
+  return out;
+}
+
+void AppendPage(std::string& out, const ogg_page& page) {
+  out.append(reinterpret_cast<const char*>(page.header), static_cast<size_t>(page.header_len));
+  out.append(reinterpret_cast<const char*>(page.body), static_cast<size_t>(page.body_len));
+}
+
+bool WriteOggVorbis(const std::string& path, const Samples& samples) {
+  vorbis_info info;
+  vorbis_info_init(&info);
+  if (vorbis_encode_init_vbr(&info, 1, kRate, 0.2f) != 0) {
+    vorbis_info_clear(&info);
+    return false;
+  }
+  vorbis_comment comment;
+  vorbis_comment_init(&comment);
+  vorbis_dsp_state dsp;
+  vorbis_analysis_init(&dsp, &info);
+  vorbis_block block;
+  vorbis_block_init(&dsp, &block);
+  ogg_stream_state stream;
+  ogg_stream_init(&stream, 0x5eed);
+
+  std::string bytes;
+  ogg_page page;
+  ogg_packet header, commentHeader, codeHeader;
+  vorbis_analysis_headerout(&dsp, &comment, &header, &commentHeader, &codeHeader);
+  ogg_stream_packetin(&stream, &header);
+  ogg_stream_packetin(&stream, &commentHeader);
+  ogg_stream_packetin(&stream, &codeHeader);
+  while (ogg_stream_flush(&stream, &page) != 0) AppendPage(bytes, page);
+
+  const size_t kStep = 1024;
+  size_t done = 0;
+  bool ended = false;
+  while (!ended) {
+    const size_t count = std::min(kStep, samples.size() - done);
+    if (count > 0) {
+      float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(count));
+      for (size_t i = 0; i < count; ++i) buffer[0][i] = std::clamp(samples[done + i], -1.0f, 1.0f);
+      vorbis_analysis_wrote(&dsp, static_cast<int>(count));
+      done += count;
+    } else {
+      vorbis_analysis_wrote(&dsp, 0);
+      ended = true;
+    }
+    while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+      vorbis_analysis(&block, nullptr);
+      vorbis_bitrate_addblock(&block);
+      ogg_packet packet;
+      while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
+        ogg_stream_packetin(&stream, &packet);
+        while (ogg_stream_pageout(&stream, &page) != 0) AppendPage(bytes, page);
+      }
+    }
+  }
+  while (ogg_stream_flush(&stream, &page) != 0) AppendPage(bytes, page);
+  ogg_stream_clear(&stream);
+  vorbis_block_clear(&block);
+  vorbis_dsp_clear(&dsp);
+  vorbis_comment_clear(&comment);
+  vorbis_info_clear(&info);
+
+  MakeParentFolders(path);
+  std::ofstream file(path, std::ios::binary);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(file);
+}
+
+}  // namespace
+
+SAMPLE_GENERATOR(SampleSounds) {
+  const std::string sounds = gameFolder + "/sounds/";
+  return WriteOggVorbis(sounds + "music/menu.ogg", MenuMusic()) &&
+         WriteOggVorbis(sounds + "music/keeper.ogg", KeeperMusic()) &&
+         WriteOggVorbis(sounds + "ambient/waves.ogg", Waves()) &&
+         WriteOggVorbis(sounds + "ambient/menu_ambient.ogg", MenuAmbience()) &&
+         WriteOggVorbis(sounds + "voiceovers/beacon_keeper.ogg", KeeperVoice()) &&
+         WriteOggVorbis(sounds + "video/beacon.ogg", IntroBells());
+}
+
+}  // namespace SampleGen
