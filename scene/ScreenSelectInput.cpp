@@ -82,7 +82,8 @@ void ScreenSelect::MouseUp(int x, int y, int button) {
 }
 
 void ScreenSelect::KeyChar(int character) {
-  if (character == kEscape && !DialogModal::IsModalOpen()) FireEvent(guiPanel, "_menupressed", true);
+  if (character == kEscape && DialogModal::Stack().empty() && !DialogModal::IsModalOpen())
+    FireEvent(guiPanel, "_menupressed", true);
 }
 
 void ScreenSelect::KeyDown(int key) {
