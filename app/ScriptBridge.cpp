@@ -73,14 +73,25 @@ void LogScriptError(const std::string& chunk) {
   lua_pop(L, 1);
 }
 
-// lua_pcall that logs a failure; on failure nothing of the call is left.
-bool CallProtected(int arguments, int results, const std::string& chunk) {
+// lua_pcall that logs a failure, naming the chunk what + name; on failure
+// nothing of the call is left. The name is put together only for the log:
+// events call through here many times a frame.
+bool CallProtected(int arguments, int results, const char* what, const char* name = "") {
   ++bridge.runningCalls;
   int status = lua_pcall(bridge.lua, arguments, results, 0);
   --bridge.runningCalls;
   if (status == LUA_OK) return true;
-  LogScriptError(chunk);
+  LogScriptError(std::string(what) + name);
   return false;
+}
+
+// True when reading and writing a global runs no script code, that is, while
+// the globals table has no metatable; such an access cannot raise.
+bool PlainGlobals(lua_State* L) {
+  lua_rawgeti(L, LUA_REGISTRYINDEX, LUA_RIDX_GLOBALS);
+  const bool plain = !lua_getmetatable(L, -1);
+  lua_pop(L, plain ? 1 : 2);
+  return plain;
 }
 
 // Reading or writing a global runs the globals table's metamethods, which a
@@ -100,19 +111,27 @@ int SetGlobalUnprotected(lua_State* L) {
 // Pushes the global's value (nil when reading it raised an error).
 void PushGlobal(const char* name) {
   lua_State* L = bridge.lua;
+  if (PlainGlobals(L)) {
+    lua_getglobal(L, name);
+    return;
+  }
   lua_pushcfunction(L, GetGlobalUnprotected);
   lua_pushstring(L, name);
-  if (!CallProtected(1, 1, StrFormat("reading %s", name))) lua_pushnil(L);
+  if (!CallProtected(1, 1, "reading ", name)) lua_pushnil(L);
 }
 
 // Pops the value on top of the stack into the global.
 void SetGlobalFromTop(const char* name) {
   lua_State* L = bridge.lua;
+  if (PlainGlobals(L)) {
+    lua_setglobal(L, name);
+    return;
+  }
   lua_pushcfunction(L, SetGlobalUnprotected);
   lua_insert(L, -2);
   lua_pushstring(L, name);
   lua_insert(L, -2);
-  CallProtected(2, 0, StrFormat("setting %s", name));
+  CallProtected(2, 0, "setting ", name);
 }
 
 void SetFloatGlobal(const char* name, double value) {
@@ -331,7 +350,7 @@ void RunScriptFile(const std::string& path) {
   // An empty file would load as an empty chunk and hide the source.
   if (ReadWholeFile(compiled, contents) && !contents.empty()) {
     if (luaL_loadbufferx(L, contents.data(), contents.size(), path.c_str(), nullptr) == LUA_OK) {
-      CallProtected(0, 0, compiled);
+      CallProtected(0, 0, compiled.c_str());
       return;
     }
     // Bytecode of another Lua build fails its header check; the source, when
@@ -344,7 +363,7 @@ void RunScriptFile(const std::string& path) {
     LogScriptError(path);
     return;
   }
-  CallProtected(0, 0, path);
+  CallProtected(0, 0, path.c_str());
 }
 
 bool RunScriptString(const std::string& code) {
@@ -369,18 +388,22 @@ bool CallScriptFunction(const std::string& name, KelFile* scene, KelObject* obje
     lua_pushstring(L, text);
     arguments = 1;
   }
-  CallProtected(arguments, 0, "function " + name);
+  CallProtected(arguments, 0, "function ", name.c_str());
   return true;
 }
 
 bool CheckGlobal(const std::string& className, const std::string& functionName) {
+  return CheckGlobal(className.c_str(), functionName.c_str());
+}
+
+bool CheckGlobal(const char* className, const char* functionName) {
   if (!bridge.lua) return false;
   lua_State* L = bridge.lua;
   StackGuard guard(L);
   PushGlobal("CheckGlobal");
   if (!lua_isfunction(L, -1)) return false;
-  lua_pushstring(L, className.c_str());
-  lua_pushstring(L, functionName.c_str());
+  lua_pushstring(L, className);
+  lua_pushstring(L, functionName);
   if (!CallProtected(2, 1, "function CheckGlobal")) return false;
   return lua_type(L, -1) == LUA_TNUMBER && TruncateToInt(lua_tonumber(L, -1)) != 0;
 }

@@ -63,6 +63,7 @@ bool CallScriptFunction(const std::string& name, KelFile* scene, KelObject* obje
 // Asks the scripts' own CheckGlobal(className, functionName): true when it
 // answers a number whose whole part is not 0.
 bool CheckGlobal(const std::string& className, const std::string& functionName);
+bool CheckGlobal(const char* className, const char* functionName);
 
 // A number, or a text that reads as one; else 0.
 float GetScriptNumber(const std::string& name);

@@ -20,6 +20,13 @@ struct DecodedImage {
   std::vector<uint32_t> pixels;
 };
 
+// The alpha levels of a mask picture, one byte a pixel, rows from the top:
+// the grey of a grey mask, the blue channel of any other.
+struct AlphaMask {
+  int width = 0, height = 0;
+  std::vector<uint8_t> levels;
+};
+
 // Pictures beyond these sizes are refused before any buffer is made.
 constexpr int kMaxImageSide = 16384;
 constexpr size_t kMaxImagePixels = size_t(1) << 26;
@@ -40,6 +47,14 @@ std::optional<DecodedImage> ReadJpegImage(SDL_RWops* stream, std::string* proble
 std::optional<DecodedImage> ReadTgaImage(SDL_RWops* stream, std::string* problem, size_t maxPixels = kMaxImagePixels);
 std::optional<DecodedImage> ReadGifImage(SDL_RWops* stream, std::string* problem, size_t maxPixels = kMaxImagePixels);
 
+// A mask from a JPEG file: a grey JPEG's levels as the library decodes them
+// (no pass through ARGB words), a colour JPEG's blue channel. Opening and
+// problems as for the readers above.
+std::optional<AlphaMask> ReadJpegMask(const std::string& path, std::string* problem = nullptr);
+std::optional<AlphaMask> ReadJpegMask(SDL_RWops* stream, std::string* problem, size_t maxPixels = kMaxImagePixels);
+// The blue channel of a decoded picture.
+AlphaMask MaskOfImage(const DecodedImage& image);
+
 // One GIF data sub-block: a count byte (0 when nothing can be read), then up
 // to that many bytes into buffer (room for 255). Returns the bytes read.
 int ReadGifSubBlock(SDL_RWops* stream, uint8_t* buffer);
@@ -49,5 +64,7 @@ int ReadGifSubBlock(SDL_RWops* stream, uint8_t* buffer);
 // another size covers only the pixels both pictures have; the others keep
 // their own alpha. False when the sizes differed.
 bool MergeAlphaMask(DecodedImage& colour, const DecodedImage* mask);
+// The same with the mask's levels.
+bool MergeAlphaMask(DecodedImage& colour, const AlphaMask& mask);
 
 }  // namespace Engine

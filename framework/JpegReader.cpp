@@ -5,6 +5,8 @@
 // jumps over, so the functions holding a setjmp below, and everything libjpeg
 // calls back into, have only plain C data in their frames. The C++ side (the
 // pixel vector, the problem text) lives in the caller.
+#include <SDL_endian.h>
+
 #include <csetjmp>
 #include <cstdlib>
 
@@ -124,15 +126,41 @@ bool StartSession(JpegSession* session, SDL_RWops* stream) {
 
 uint32_t Opaque(unsigned r, unsigned g, unsigned b) { return 0xFF000000u | r << 16 | g << 8 | b; }
 
+// libjpeg-turbo can write grey and colour pictures straight as opaque ARGB
+// words (B, G, R, A bytes on a little-endian machine), which spares a pass
+// over every pixel; other builds of the library convert here.
+#ifdef JCS_EXTENSIONS
+constexpr J_COLOR_SPACE kWordSpace = SDL_BYTEORDER == SDL_LIL_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+bool CanWriteWords(const jpeg_decompress_struct& info) {
+  return info.out_color_space == JCS_RGB || info.out_color_space == JCS_GRAYSCALE;
+}
+#endif
+
 // Decodes every row into out, which holds width * height words.
 bool DecodeRows(JpegSession* session, uint32_t* out, JDIMENSION width, JDIMENSION height) {
   jpeg_decompress_struct* info = &session->info;
   if (setjmp(session->error.jump)) return false;
+#ifdef JCS_EXTENSIONS
+  if (CanWriteWords(*info)) info->out_color_space = kWordSpace;
+#endif
   jpeg_start_decompress(info);
   if (info->output_width != width || info->output_height != height) {
     jpeg_abort_decompress(info);
     return false;
   }
+#ifdef JCS_EXTENSIONS
+  if (info->out_color_space == kWordSpace) {
+    while (info->output_scanline < info->output_height) {
+      JSAMPROW target = reinterpret_cast<JSAMPROW>(out + size_t(info->output_scanline) * width);
+      if (jpeg_read_scanlines(info, &target, 1) != 1) {
+        jpeg_abort_decompress(info);
+        return true;
+      }
+    }
+    jpeg_finish_decompress(info);
+    return true;
+  }
+#endif
   const int components = info->output_components;
   // Adobe writes CMYK inverted (0 is full ink); others write it plain.
   const bool inverted = info->saw_Adobe_marker;
@@ -166,6 +194,30 @@ bool DecodeRows(JpegSession* session, uint32_t* out, JDIMENSION width, JDIMENSIO
   return true;
 }
 
+// Decodes every row of a grey picture into out, which holds width * height bytes.
+bool DecodeGreyRows(JpegSession* session, uint8_t* out, JDIMENSION width, JDIMENSION height) {
+  jpeg_decompress_struct* info = &session->info;
+  if (setjmp(session->error.jump)) return false;
+  jpeg_start_decompress(info);
+  if (info->output_width != width || info->output_height != height || info->output_components != 1) {
+    jpeg_abort_decompress(info);
+    return false;
+  }
+  while (info->output_scanline < info->output_height) {
+    JSAMPROW target = out + size_t(info->output_scanline) * width;
+    if (jpeg_read_scanlines(info, &target, 1) != 1) {
+      jpeg_abort_decompress(info);
+      return true;
+    }
+  }
+  jpeg_finish_decompress(info);
+  return true;
+}
+
+bool IsGrey(const jpeg_decompress_struct& info) {
+  return info.out_color_space == JCS_GRAYSCALE && info.num_components == 1;
+}
+
 }  // namespace
 
 std::optional<DecodedImage> ReadJpegImage(SDL_RWops* stream, std::string* problem, size_t maxPixels) {
@@ -179,8 +231,7 @@ std::optional<DecodedImage> ReadJpegImage(SDL_RWops* stream, std::string* proble
   if (StartSession(session, stream)) {
     jpeg_decompress_struct& info = session->info;
     // Grey, colour and CMYK (converted to RGB) are read; other layouts are refused.
-    bool layoutKnown = (info.out_color_space == JCS_GRAYSCALE && info.num_components == 1) ||
-                       info.out_color_space == JCS_RGB || info.out_color_space == JCS_CMYK;
+    bool layoutKnown = IsGrey(info) || info.out_color_space == JCS_RGB || info.out_color_space == JCS_CMYK;
     if (!layoutKnown) {
       fault = StrFormat("a JPEG of %d components in an unknown colour space", info.num_components);
     } else if (!ImageSizeAllowed(info.image_width, info.image_height, maxPixels)) {
@@ -209,6 +260,54 @@ std::optional<DecodedImage> ReadJpegImage(const std::string& path, std::string* 
   std::optional<DecodedImage> image = ReadJpegImage(stream, problem);
   SDL_RWclose(stream);
   return image;
+}
+
+std::optional<AlphaMask> ReadJpegMask(SDL_RWops* stream, std::string* problem, size_t maxPixels) {
+  if (!stream) return std::nullopt;
+  const Sint64 start = SDL_RWtell(stream);
+  auto* session = static_cast<JpegSession*>(std::calloc(1, sizeof(JpegSession)));
+  if (!session) return std::nullopt;
+  std::optional<AlphaMask> result;
+  std::string fault;
+  bool grey = false;
+  if (StartSession(session, stream)) {
+    jpeg_decompress_struct& info = session->info;
+    grey = IsGrey(info);
+    if (grey && !ImageSizeAllowed(info.image_width, info.image_height, maxPixels)) {
+      fault = StrFormat("a JPEG of %ux%u pixels is beyond the size limit", info.image_width, info.image_height);
+    } else if (grey) {
+      AlphaMask mask;
+      mask.width = static_cast<int>(info.image_width);
+      mask.height = static_cast<int>(info.image_height);
+      // Rows a file cut short never reaches stay transparent.
+      mask.levels.assign(size_t(mask.width) * mask.height, 0);
+      if (DecodeGreyRows(session, mask.levels.data(), info.image_width, info.image_height)) result = std::move(mask);
+    }
+  }
+  if (grey && session->error.message[0]) {
+    if (!fault.empty()) fault += "; ";
+    fault += session->error.message;
+  }
+  jpeg_destroy_decompress(&session->info);
+  std::free(session);
+  if (grey) {
+    if (problem && !fault.empty()) *problem = fault;
+    return result;
+  }
+  // A colour mask (or what is no JPEG at all) goes through the picture
+  // reader, which says what is wrong with it; its blue channel is the alpha.
+  if (start < 0 || SDL_RWseek(stream, start, RW_SEEK_SET) < 0) return std::nullopt;
+  std::optional<DecodedImage> image = ReadJpegImage(stream, problem, maxPixels);
+  if (!image) return std::nullopt;
+  return MaskOfImage(*image);
+}
+
+std::optional<AlphaMask> ReadJpegMask(const std::string& path, std::string* problem) {
+  SDL_RWops* stream = OpenFile(path, "rb");
+  if (!stream) return std::nullopt;
+  std::optional<AlphaMask> mask = ReadJpegMask(stream, problem);
+  SDL_RWclose(stream);
+  return mask;
 }
 
 }  // namespace Engine

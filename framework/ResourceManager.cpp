@@ -55,26 +55,35 @@ ImageFont* ResourceManager::GetFont(const std::string&) {
 
 namespace {
 
+template <typename Result>
 struct Candidate {
   const char* suffix;
-  std::optional<DecodedImage> (*reader)(const std::string&, std::string*);
+  std::optional<Result> (*reader)(const std::string&, std::string*);
 };
 
-const Candidate kColourFiles[] = {{".jpg", ReadJpegImage}, {".tga", ReadTgaImage}, {".gif", ReadGifImage}};
-// The first two name the same file once the path is lower-cased.
-const Candidate kMaskFiles[] = {{"_.JPG", ReadJpegImage}, {"_.jpg", ReadJpegImage}, {"_.gif", ReadGifImage}};
+std::optional<AlphaMask> ReadGifMask(const std::string& path, std::string* problem) {
+  std::optional<DecodedImage> image = ReadGifImage(path, problem);
+  if (!image) return std::nullopt;
+  return MaskOfImage(*image);
+}
+
+const Candidate<DecodedImage> kColourFiles[] = {
+    {".jpg", ReadJpegImage}, {".tga", ReadTgaImage}, {".gif", ReadGifImage}};
+// The first two name the same file once the path is lower-cased. A mask is
+// read as its alpha levels only: the blue channel of every pixel.
+const Candidate<AlphaMask> kMaskFiles[] = {{"_.JPG", ReadJpegMask}, {"_.jpg", ReadJpegMask}, {"_.gif", ReadGifMask}};
 
 // The first candidate file that decodes; what was wrong with the others goes into problems.
-template <size_t N>
-std::optional<DecodedImage> ReadFirst(const std::string& base, const Candidate (&candidates)[N],
-                                      std::vector<std::string>& problems) {
+template <typename Result, size_t N>
+std::optional<Result> ReadFirst(const std::string& base, const Candidate<Result> (&candidates)[N],
+                                std::vector<std::string>& problems) {
   std::string previous;
-  for (const Candidate& candidate : candidates) {
+  for (const Candidate<Result>& candidate : candidates) {
     std::string file = NormalizeImagePath(base + candidate.suffix);
     if (file == previous) continue;
     previous = file;
     std::string problem;
-    std::optional<DecodedImage> image = candidate.reader(file, &problem);
+    std::optional<Result> image = candidate.reader(file, &problem);
     if (!problem.empty()) problems.push_back(file + ": " + problem);
     if (image) return image;
   }
@@ -91,8 +100,8 @@ bool ResourceManager::LoadImagePixels(Image* image, const std::string& path) {
   if (!colour) {
     problems.push_back(NormalizeImagePath(path) + ": no picture file could be read");
   } else {
-    std::optional<DecodedImage> mask = ReadFirst(path, kMaskFiles, problems);
-    if (!MergeAlphaMask(*colour, mask ? &*mask : nullptr))
+    std::optional<AlphaMask> mask = ReadFirst(path, kMaskFiles, problems);
+    if (mask && !MergeAlphaMask(*colour, *mask))
       problems.push_back(StrFormat("%s: the mask is %dx%d, the picture %dx%d", NormalizeImagePath(path).c_str(),
                                    mask->width, mask->height, colour->width, colour->height));
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(colour->pixels.data(), colour->width, colour->height, 32,

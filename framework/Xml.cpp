@@ -1,13 +1,16 @@
 #include "framework/Xml.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "framework/FileLayer.h"
 
 namespace Engine {
 
 namespace {
-std::string FoldLineEnds(const std::string& raw) {
+std::string FoldLineEnds(std::string raw) {
+  // Most files have plain line ends and go to the parser as they are.
+  if (raw.find('\r') == std::string::npos) return raw;
   std::string text;
   text.reserve(raw.size());
   for (size_t i = 0; i < raw.size(); ++i) {
@@ -47,7 +50,7 @@ bool XmlDocument::LoadFile(const std::string& path) {
     SetError(TIXML_ERROR_OPENING_FILE, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
     return false;
   }
-  Parse(FoldLineEnds(raw).c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
+  Parse(FoldLineEnds(std::move(raw)).c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
   return !Error();
 }
 

@@ -29,4 +29,11 @@ inline void Check(const std::optional<Engine::DecodedImage>& image) {
     __builtin_trap();
 }
 
+inline void Check(const std::optional<Engine::AlphaMask>& mask) {
+  if (!mask) return;
+  if (mask->width <= 0 || mask->height <= 0 || mask->levels.size() != size_t(mask->width) * size_t(mask->height) ||
+      mask->levels.size() > kMaxPixels)
+    __builtin_trap();
+}
+
 }  // namespace FuzzSupport

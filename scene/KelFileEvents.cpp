@@ -1,6 +1,9 @@
 // A scene's script events, the pixel hit tests that match a point to an
 // object, and the scene's mouse handling.
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "app/GameApp.h"
 #include "app/ScriptBridge.h"
@@ -43,16 +46,41 @@ bool PictureWord(Image& image, long long p, uint32_t& word) {
   return true;
 }
 
+// The names the dispatch asks for, put together on the stack when they are
+// short, as they nearly always are: events fire many times a frame.
+class DispatchName {
+ public:
+  DispatchName(std::string_view first, std::string_view second, std::string_view third = {}) {
+    const size_t length = first.size() + second.size() + third.size();
+    char* out = buffer_;
+    if (length >= sizeof buffer_) {
+      long_.resize(length);
+      out = long_.data();
+    }
+    for (std::string_view part : {first, second, third}) out = std::copy(part.begin(), part.end(), out);
+    if (length < sizeof buffer_) *out = '\0';
+    text_ = length < sizeof buffer_ ? buffer_ : long_.c_str();
+  }
+  DispatchName(const DispatchName&) = delete;
+  DispatchName& operator=(const DispatchName&) = delete;
+  const char* c_str() const { return text_; }
+
+ private:
+  char buffer_[96];
+  std::string long_;
+  const char* text_;
+};
+
 }  // namespace
 
 bool KelFile::CallEvent(const std::string& event, KelObject* object, bool noCompile, int memoEntry) {
   if (drawEventsMuted && (event == "_draw" || event == "_enddraw" || event == "_postdraw")) return false;
   const int k = memoEntry >= 0 && memoEntry < KelObject::kMemoNone ? memoEntry : KelObject::kMemoNone;
-  const std::string className = "class_" + name;
   if (k == KelObject::kMemoNone || !object || object->eventMemo[k] < 2) {
     SetScriptContext(this, object);
-    const std::string functionName = object ? event + "_" + object->name : event;
-    if (CheckGlobal(className, functionName)) {
+    const DispatchName className("class_", name);
+    const DispatchName functionName = object ? DispatchName(event, "_", object->name) : DispatchName(event, "");
+    if (CheckGlobal(className.c_str(), functionName.c_str())) {
       if (object) object->eventMemo[k] = 1;
       return true;
     }
@@ -75,7 +103,7 @@ bool KelFile::CallEvent(const std::string& event, KelObject* object, bool noComp
   // The action becomes the function event_object of the class table; from
   // then on the dispatch finds it like a scripted one. The brackets take
   // scene and object names that are not Lua identifiers.
-  const std::string table = "_G[" + LuaQuoted(className) + "]";
+  const std::string table = "_G[" + LuaQuoted("class_" + name) + "]";
   const std::string text = "if " + table + " == nil then \n " + table + " = {} \n end  \n " + table + "[" +
                            LuaQuoted(event + "_" + object->name) + "] = function () \n" + action->script + "\n end";
   const std::string script = action->script;  // the action may be replaced while its function runs

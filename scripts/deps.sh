@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev liblua5.3-dev libtinyxml-dev libjpeg-dev
   libogg-dev libvorbis-dev libtheora-dev libyuv-dev libpugixml-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev valgrind
   libfreetype-dev fonts-dejavu-core
   clang libclang-rt-14-dev
   xvfb xdotool imagemagick x11-utils

@@ -85,25 +85,9 @@ void SaveScreenshot(SDL_Renderer* renderer, int width, int height, const std::st
   SDL_FreeSurface(surface);
 }
 
-namespace {
-const char* const kCommonLua = R"(
-asked = {}
-function CheckGlobal(className, functionName)
-  local key = className .. "." .. functionName
-  asked[key] = (asked[key] or 0) + 1
-  local class = _G[className]
-  if type(class) == "table" and type(class[functionName]) == "function" then
-    class[functionName]()
-    return 1
-  end
-  return 0
-end
-)";
-}  // namespace
-
 void DrawingTest::SetUp() {
   SdlWindowTest::SetUp();
-  dir.Write("data/lua/common.lua", kCommonLua);
+  dir.Write("data/lua/common.lua", kCheckGlobalLua);
   in = std::make_unique<ScopedChdir>(dir.Path());
   previousRenderer_ = Engine::MainRenderer;
   Engine::MainRenderer = renderer;
@@ -150,7 +134,7 @@ float DrawingTest::Eval(const std::string& expression) {
 }
 
 int DrawingTest::Asked(const std::string& className, const std::string& functionName) {
-  return static_cast<int>(Eval("asked[\"" + className + "." + functionName + "\"] or 0"));
+  return static_cast<int>(Eval("checkglobal_asked[\"" + className + "." + functionName + "\"] or 0"));
 }
 
 Engine::Image* DrawingTest::Picture(int w, int h, const std::vector<uint32_t>& argb) {

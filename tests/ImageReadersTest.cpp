@@ -438,3 +438,67 @@ TEST(MaskMerge, AMaskOfAnotherSizeCoversOnlyTheSharedPixels) {
   EXPECT_EQ(colour.pixels,
             (std::vector<uint32_t>{0x33ABCDEFu, 0x33ABCDEFu, 0x33ABCDEFu, 0x44ABCDEFu, 0x33ABCDEFu, 0x33ABCDEFu}));
 }
+
+namespace {
+
+std::optional<AlphaMask> DecodeMask(const std::string& bytes, std::string* problem = nullptr) {
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!stream) {
+    ADD_FAILURE() << SDL_GetError();
+    return std::nullopt;
+  }
+  std::string ignored;
+  std::optional<AlphaMask> mask = ReadJpegMask(stream, problem ? problem : &ignored);
+  SDL_RWclose(stream);
+  return mask;
+}
+
+}  // namespace
+
+TEST(JpegMask, LevelsAreTheBlueChannelOfThePicture) {
+  // A mask is whatever the picture reader's blue channel says, for grey
+  // masks (read as levels straight away), colour masks and cut-short files.
+  const int w = 40, h = 24;
+  std::string grey = EncodeJpeg(w, h, JpegLayout::Grey, Noise(size_t(w) * h, 256), 90);
+  std::string progressive = EncodeJpeg(w, h, JpegLayout::Grey, Noise(size_t(w) * h, 256, 3), 90, true);
+  std::string colour = EncodeJpeg(w, h, JpegLayout::Rgb, Noise(size_t(w) * h * 3, 256), 90);
+  struct Row {
+    const char* what;
+    std::string file;
+    bool warned;
+  } rows[] = {{"grey", grey, false},
+              {"progressive grey", progressive, false},
+              {"colour", colour, false},
+              {"grey cut short", grey.substr(0, grey.size() / 2), true}};
+  for (const Row& row : rows) {
+    std::string problem;
+    auto mask = DecodeMask(row.file, &problem);
+    auto image = Decode(Format::Jpeg, row.file);
+    ASSERT_TRUE(mask) << row.what;
+    ASSERT_TRUE(image) << row.what;
+    EXPECT_EQ(mask->width, w) << row.what;
+    EXPECT_EQ(mask->height, h) << row.what;
+    EXPECT_EQ(mask->levels, MaskOfImage(*image).levels) << row.what;
+    EXPECT_EQ(!problem.empty(), row.warned) << row.what << ": " << problem;
+  }
+  std::string problem;
+  EXPECT_FALSE(DecodeMask("GIF89a and more", &problem));
+  EXPECT_FALSE(problem.empty());
+  EXPECT_FALSE(DecodeMask(WithJpegSize(SmallJpeg(), 30000, 30000), &problem));
+  EXPECT_FALSE(DecodeMask(EncodeJpeg(8, 8, JpegLayout::TwoChannel, Noise(8 * 8 * 2, 256)), &problem));
+}
+
+TEST(MaskMerge, LevelsBecomeAlphaOverTheSharedPixels) {
+  DecodedImage colour{3, 2, std::vector<uint32_t>(6, 0xFFABCDEFu)};
+  EXPECT_TRUE(MergeAlphaMask(colour, AlphaMask{3, 2, {1, 2, 3, 4, 5, 6}}));
+  EXPECT_EQ(colour.pixels,
+            (std::vector<uint32_t>{0x01ABCDEFu, 0x02ABCDEFu, 0x03ABCDEFu, 0x04ABCDEFu, 0x05ABCDEFu, 0x06ABCDEFu}));
+  EXPECT_FALSE(MergeAlphaMask(colour, AlphaMask{2, 1, {0x11, 0x22}}));
+  EXPECT_EQ(colour.pixels,
+            (std::vector<uint32_t>{0x11ABCDEFu, 0x22ABCDEFu, 0x03ABCDEFu, 0x04ABCDEFu, 0x05ABCDEFu, 0x06ABCDEFu}));
+  AlphaMask large{4, 3, std::vector<uint8_t>(12, 0x33)};
+  large.levels[4] = 0x44;  // row 1, column 0
+  EXPECT_FALSE(MergeAlphaMask(colour, large));
+  EXPECT_EQ(colour.pixels,
+            (std::vector<uint32_t>{0x33ABCDEFu, 0x33ABCDEFu, 0x33ABCDEFu, 0x44ABCDEFu, 0x33ABCDEFu, 0x33ABCDEFu}));
+}

@@ -113,17 +113,6 @@ class FakeClipSource : public IntroClipSource {
   FakeClip* last = nullptr;
 };
 
-// CheckGlobal as the sample game has it, so scene events reach their scripts.
-const char* const kCommonLua = R"(
-function CheckGlobal(className, functionName)
-  local class = _G[className]
-  if type(class) == "table" and type(class[functionName]) == "function" then
-    class[functionName]()
-    return 1
-  end
-  return 0
-end
-)";
 
 std::string Settings(const std::string& settings) { return "<settings>" + settings + "</settings>"; }
 
@@ -134,7 +123,7 @@ std::string Int(const char* name, int value) {
 class IntroTest : public EngineTest::PlayerTest {
  protected:
   void SetUp() override {
-    dir.Write("data/lua/common.lua", kCommonLua);
+    dir.Write("data/lua/common.lua", EngineTest::kCheckGlobalLua);
     EngineTest::PlayerTest::SetUp();
     app->soundManager.reset(new SDLMixerSoundManager(mixer, [this] { return clock; }));
     app->musicInterface.reset(new SDLMixerMusicInterface(0, mixer));

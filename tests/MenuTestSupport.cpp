@@ -17,16 +17,6 @@ namespace EngineTest {
 
 namespace {
 
-const char* const kCommonLua = R"(
-function CheckGlobal(className, functionName)
-  local class = _G[className]
-  if type(class) == "table" and type(class[functionName]) == "function" then
-    class[functionName]()
-    return 1
-  end
-  return 0
-end
-)";
 
 // The stub title screen: every menu event is noted.
 const char* const kMenuLua = R"(
@@ -75,7 +65,7 @@ MenuTest::MenuTest() {
   setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
   game.Write("default.xml", "<variables><string name=\"PROD_NAME\" val=\"Menu Test\"/></variables>");
   game.Write("en/lang.xml", "<variables><string name=\"DEFAULT_PLAYER\" val=\"Player\"/></variables>");
-  game.Write("data/lua/common.lua", kCommonLua);
+  game.Write("data/lua/common.lua", kCheckGlobalLua);
   game.Write("data/lua/mainmenu.lua", kMenuLua);
   game.Write("data/xml/mainmenu.xml",
              "<resource><object><properties name=\"logo\" x=\"683\" y=\"100\"/>"

@@ -4,23 +4,7 @@
 
 namespace EngineTest {
 
-namespace {
-const char* const kCommonLua = R"(
-asked = {}
-function CheckGlobal(className, functionName)
-  local key = className .. "." .. functionName
-  asked[key] = (asked[key] or 0) + 1
-  local class = _G[className]
-  if type(class) == "table" and type(class[functionName]) == "function" then
-    class[functionName]()
-    return 1
-  end
-  return 0
-end
-)";
-}  // namespace
-
-SceneTest::SceneTest() { dir.Write("data/lua/common.lua", kCommonLua); }
+SceneTest::SceneTest() { dir.Write("data/lua/common.lua", kCheckGlobalLua); }
 
 SceneTest::~SceneTest() = default;
 
@@ -48,7 +32,7 @@ float SceneTest::Eval(const std::string& expression) {
 }
 
 int SceneTest::Asked(const std::string& className, const std::string& functionName) {
-  return static_cast<int>(Eval("asked[\"" + className + "." + functionName + "\"] or 0"));
+  return static_cast<int>(Eval("checkglobal_asked[\"" + className + "." + functionName + "\"] or 0"));
 }
 
 }  // namespace EngineTest

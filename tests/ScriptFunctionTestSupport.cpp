@@ -11,19 +11,6 @@
 
 namespace EngineTest {
 
-namespace {
-const char* const kCommonLua = R"(
-function CheckGlobal(className, functionName)
-  local class = _G[className]
-  if type(class) == "table" and type(class[functionName]) == "function" then
-    class[functionName]()
-    return 1
-  end
-  return 0
-end
-)";
-}  // namespace
-
 ScopedDataHome::ScopedDataHome() {
   const char* old = std::getenv("XDG_DATA_HOME");
   hadOld_ = old != nullptr;
@@ -40,7 +27,7 @@ ScopedDataHome::~ScopedDataHome() {
 
 void ScriptFunctionTest::SetUp() {
   SdlWindowTest::SetUp();
-  dir.Write("data/lua/common.lua", kCommonLua);
+  dir.Write("data/lua/common.lua", kCheckGlobalLua);
   previousRenderer_ = Engine::MainRenderer;
   previousGraphics_ = Engine::MainGraphics;
   Engine::MainRenderer = renderer;

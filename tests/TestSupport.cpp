@@ -54,6 +54,20 @@ bool InfoLog::Contains(const std::string& fragment) const {
   return false;
 }
 
+const char* const kCheckGlobalLua = R"(
+checkglobal_asked = {}
+function CheckGlobal(className, functionName)
+  local key = className .. "." .. functionName
+  checkglobal_asked[key] = (checkglobal_asked[key] or 0) + 1
+  local class = _G[className]
+  if type(class) == "table" and type(class[functionName]) == "function" then
+    class[functionName]()
+    return 1
+  end
+  return 0
+end
+)";
+
 TempDir::TempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "engine-test-XXXXXX").string();
   std::vector<char> buffer(pattern.begin(), pattern.end());

@@ -71,6 +71,11 @@ class SdlWindowTest : public ::testing::Test {
   int width = 1366, height = 768;
 };
 
+// "data/lua/common.lua" for test games: CheckGlobal as the sample game has it
+// (a class table's function runs and answers 1, else 0), counting every
+// question in the global table "checkglobal_asked" under "class.function".
+extern const char* const kCheckGlobalLua;
+
 // A texture of one solid colour (ARGB) for drawing tests.
 SDL_Texture* SolidTexture(SDL_Renderer* renderer, int w, int h, uint32_t argb);
 
