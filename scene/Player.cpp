@@ -38,6 +38,16 @@ int Player::Item::FindAction(int actionCode, const std::string& actionName) cons
   return -1;
 }
 
+int Player::Item::FindApplyAction(const KelObject* object) const {
+  constexpr int kApply = 1;
+  for (size_t i = 0; i < actions.size(); ++i)
+    if (actions[i].code == kApply && actions[i].targetObject == object) return static_cast<int>(i);
+  if (targetObject != object) return -1;
+  for (size_t i = 0; i < actions.size(); ++i)
+    if (actions[i].code == kApply) return static_cast<int>(i);
+  return -1;
+}
+
 Player::ItemList* Player::ItemsOfScreen(int screenIndex) {
   if (screenIndex == -1) return &mItems;
   if (!mScreenSelect) return nullptr;

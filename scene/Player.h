@@ -72,6 +72,9 @@ class Player : public CEventListener {
     // First action of the code whose name, unless empty, equals the name
     // exactly; -1 when none.
     int FindAction(int actionCode, const std::string& actionName) const;
+    // First APPLY action bound to the object, else the first APPLY action
+    // when the item's own target is the object; -1 when none.
+    int FindApplyAction(const KelObject* object) const;
   };
 
   // Entries are only ever appended while a game runs, and a deque keeps the

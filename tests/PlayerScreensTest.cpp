@@ -33,9 +33,11 @@ TEST_P(NavTable, GoesWhereTheArgumentSays) {
   AddScreen("chest", {}, "SHORE");
   Screens().ChangeScreen(shore);
   Screens().ChangeScreen(Screens().screens.IndexOfName(row.start));
+  Settle();
   player->SF.clear();
   Player::Item& path = AddItem(shore, "path");
   player->RunCommand(57, row.argument, path.sceneObject, nullptr, &path, row.quiet);
+  Settle();
   EXPECT_EQ(Screens().CurrentRecord()->name, row.expected);
   EXPECT_EQ(!player->SF.empty(), row.changed);
   EXPECT_FALSE(player->bNavigating);
@@ -69,6 +71,7 @@ TEST_F(PlayerTest, NavigationSetsTheZoomOriginAndDoesNotNest) {
   EXPECT_EQ(Screens().currentScreen, shore);
   Screens().zoomLeaving = false;
   Run("NAV=tower", &path, shore, false);
+  Settle();
   EXPECT_EQ(Screens().currentScreen, tower);
   EXPECT_EQ(Screens().zoomOriginX, 400);
   EXPECT_EQ(Screens().zoomOriginY, 280);
@@ -181,7 +184,7 @@ TEST_F(PlayerTest, AFullScreenVideoTakesTheInputAnEmbeddedOneTheRelease) {
   EXPECT_EQ(player->FullScreenVideo(), nullptr);
   player->MouseDown(1, 2, 1);
   player->MouseUp(1, 2, 1);
-  EXPECT_EQ(video->downs, 1);  // the screen manager decides about presses
+  EXPECT_EQ(video->downs, 2);  // the screen manager hands the press to the playing video
   EXPECT_EQ(video->ups, 2);    // the skip button fires on the release
   player->mIntro.reset();
   EXPECT_TRUE(deleted);

@@ -162,9 +162,10 @@ TEST_F(PlayerStateTest, WritesThePlayersKeysInOrderAndNoZeros) {
   PropertyStore store;
   EXPECT_TRUE(player.SaveState(store));
   const std::vector<std::string> expected = {
-      "SF_0=A", "SF_1=B", "mSpawnLater_0=coin", "I.N_0=lamp", "I.N_1=key", "I.N_2=coin", "I.N_3=key", "fShowHelp=0.5",
-      "bSparkles=1", "SF.size=2", "mSpawnLater.size=1", "mScreenSelect->mID=4", "fHint=0.25", "mUsedHints=2",
-      "mItems.size=4",
+      "SF_0=A", "SF_1=B", "mSpawnLater_0=coin", "I.N_0=lamp", "I.N_1=key", "I.N_2=coin", "I.N_3=key",
+      // the scenes' names, written by the screen manager
+      "SNAME_0=hall", "SNAME_1=desk", "fShowHelp=0.5", "bSparkles=1", "SF.size=2", "mSpawnLater.size=1",
+      "mScreenSelect->mID=4", "fHint=0.25", "mUsedHints=2", "mItems.size=4",
       // lamp: object 0 of screen 0 needs no key at all
       "I.OT_0=-1", "I.U_0=-1", "I.M_0=1", "I.FPU_0=1",
       // key: the story item, with its target on screen 0
@@ -172,7 +173,10 @@ TEST_F(PlayerStateTest, WritesThePlayersKeysInOrderAndNoZeros) {
       // coin: no object
       "I.O_2=-1", "I.OT_2=-1", "I.U_2=-1", "I.M_2=1", "I.FPU_2=1",
       // the key in the inventory: held (count 0), the variant's copy
-      "I.O_3=1", "I.OSID_3=1", "I.OT_3=1", "I.G_3=3", "I.TX_3=12", "I.TY_3=40", "I.M_3=2", "I.CE_3=1"};
+      "I.O_3=1", "I.OSID_3=1", "I.OT_3=1", "I.G_3=3", "I.TX_3=12", "I.TY_3=40", "I.M_3=2", "I.CE_3=1",
+      // the screen manager's keys and its scenes'
+      "ActiveScreenID=1", "PrevScreenID=-1", "Screens.size=2", "S7_0_0=100", "S1_0_1=1", "S4_0_1=255", "S7_0_1=100",
+      "S7_1_0=100", "S7_1_1=100"};
   EXPECT_EQ(EngineTest::RecordsOf(store), expected);
   EXPECT_EQ(Eval("saves"), 1);
   EXPECT_EQ(Eval("saved_with_store"), 1);

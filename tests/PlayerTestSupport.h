@@ -36,6 +36,13 @@ class PlayerTest : public ::testing::Test {
 
   Engine::ScreenSelect& Screens() { return *player->mScreenSelect; }
 
+  // Runs frames until a screen change that waits for a fade to black or for
+  // a close-up's zoom-out has happened.
+  void Settle() {
+    for (int frame = 0; frame < 500 && (Screens().pendingScreen != -1 || Screens().zoomLeaving); ++frame)
+      Screens().Update(3.0f);
+  }
+
   // A screen whose scene holds the objects, all visible; returns its index.
   int AddScreen(const std::string& name, std::initializer_list<const char*> objectNames,
                 const std::string& parent = "") {

@@ -155,11 +155,14 @@ TEST_F(SampleSokobanTest, TheStoryGoesFromTheGateThroughTheStoreRoomToTheLampRoo
   ASSERT_NE(stairs->sceneObject, nullptr);
   EXPECT_TRUE(stairs->sceneObject->hidden);
 
-  auto click = [&player](Player::Item* item) {
+  // A click, and the frames of the fade through black that a change
+  // between two full screens waits for.
+  auto click = [&player, &screens](Player::Item* item) {
     ASSERT_NE(item, nullptr);
     const int action = item->FindAction(7, "");
     ASSERT_GE(action, 0) << item->name;
     player.RunCommandList(item->actions[static_cast<size_t>(action)].commands, item, false);
+    for (int frame = 0; frame < 500 && screens.pendingScreen != -1; ++frame) screens.Update(3.0f);
   };
   screens.ChangeScreen(gate);
   click(player.FindItem("lighthouse_door_open", screens.screens.At(gate)));

@@ -9,6 +9,7 @@
 #include "scene/KelFile.h"
 #include "scene/Player.h"
 #include "scene/ScreenSelect.h"
+#include "tests/ScreenTestSupport.h"
 #include "tests/TestSupport.h"
 
 using namespace Engine;
@@ -28,9 +29,15 @@ void Click(Player& player, Player::Item* item) {
   player.RunCommandList(item->actions[static_cast<size_t>(click)].commands, item, false);
 }
 
+// Runs frames until a change that waits for the fade to black has happened.
+void Settle(ScreenSelect& screens) {
+  for (int frame = 0; frame < 500 && screens.pendingScreen != -1; ++frame) screens.Update(3.0f);
+}
+
 }  // namespace
 
 TEST(SampleStory, PlaysFromTheCottageThroughTheLighthouseGate) {
+  EngineTest::ScopedUserFolder userFolder;  // the automatic save writes the profile
   EngineTest::ScopedChdir game(GAME_DIR);
   GameApp app;
   MainMenu menu(&app);
@@ -41,11 +48,13 @@ TEST(SampleStory, PlaysFromTheCottageThroughTheLighthouseGate) {
   ScreenSelect& screens = *player.mScreenSelect;
   const int cottage = screens.screens.IndexOfName("KEEPER_COTTAGE");
   const int gate = screens.screens.IndexOfName("LIGHTHOUSE_GATE");
-  ASSERT_EQ(screens.screens.Count(), 4);
+  ASSERT_EQ(screens.screens.Count(), 5);
   ASSERT_EQ(cottage, 0);
   ASSERT_EQ(gate, 1);
   ASSERT_EQ(screens.screens.IndexOfName("LIGHTHOUSE_STORE"), 2);
   ASSERT_EQ(screens.screens.IndexOfName("LAMP_ROOM"), 3);
+  ASSERT_EQ(screens.screens.IndexOfName("COTTAGE_SHELF"), 4);
+  EXPECT_EQ(screens.screens.At(4)->parent, "KEEPER_COTTAGE");  // the shelf's close-up
   ScreenRecord* cottageRecord = screens.screens.At(cottage);
   ScreenRecord* gateRecord = screens.screens.At(gate);
   EXPECT_TRUE(Flag(player, "STORY_BEGUN"));
@@ -72,6 +81,7 @@ TEST(SampleStory, PlaysFromTheCottageThroughTheLighthouseGate) {
 
   // The path to the lighthouse.
   Click(player, player.FindItem("cottage_path", cottageRecord));
+  Settle(screens);
   EXPECT_EQ(screens.currentScreen, gate);
   EXPECT_TRUE(Flag(player, "LIGHTHOUSE_GATE_VISITED"));
 
@@ -105,6 +115,7 @@ TEST(SampleStory, PlaysFromTheCottageThroughTheLighthouseGate) {
   ASSERT_NE(back, nullptr);
   EXPECT_TRUE(back->backNavigation);
   Click(player, back);
+  Settle(screens);
   EXPECT_EQ(screens.currentScreen, cottage);
   EXPECT_EQ(screens.lastFullScreen, gate);
 }

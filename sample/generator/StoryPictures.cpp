@@ -1,9 +1,10 @@
-// The pictures of the sample story's screens and its inventory: the keeper's
-// cottage, the lighthouse gate, the lamp room at the top of the tower and the
-// inventory scene "items" (the store room between gate and lamp room has its
-// own generator). The frames written here are the ones
-// data/xml/keeper_cottage.xml, data/xml/lighthouse_gate.xml,
-// data/xml/lamp_room.xml and data/xml/items.xml cut out.
+// The pictures of the sample story's screens and its interface: the keeper's
+// cottage, the lighthouse gate, the lamp room at the top of the tower, the
+// close-up of the cottage's shelf, the inventory scene "items", the frame
+// around close-ups "frame_big" and the interface panel "gui_panel" (the store
+// room between gate and lamp room has its own generator). The frames written
+// here are the ones the scene descriptions of the same names in data/xml cut
+// out.
 #include <algorithm>
 #include <cstdint>
 
@@ -46,14 +47,64 @@ Picture CottageBackground() {
 }
 
 // Atlas: keeper_key (0, 0, 48, 48), keeper_note (48, 0, 64, 48),
-// cottage_path (0, 64, 200, 120).
+// cottage_path (0, 64, 200, 120), cottage_shelf_door (256, 0, 160, 200).
 Picture CottageAtlas() {
-  Picture p(256, 256, 0x00000000u);
+  Picture p(512, 256, 0x00000000u);
   DrawKey(p, 0, 0);
   p.FillRect(50, 4, 60, 40, StoryArgb(255, 235, 225, 195));
   for (int line = 0; line < 4; ++line) p.FillRect(56, 10 + line * 8, 48, 2, StoryArgb(255, 60, 60, 80));
   p.FillRect(0, 64, 200, 120, StoryArgb(255, 150, 130, 90));
   p.FillRect(60, 64, 80, 120, StoryArgb(255, 180, 160, 110));
+  // A dark cupboard door with a brass knob.
+  p.FillRect(256, 0, 160, 200, StoryArgb(255, 70, 40, 20));
+  p.FillRect(266, 10, 140, 180, StoryArgb(255, 110, 70, 35));
+  p.FillRect(386, 95, 10, 10, StoryArgb(255, 210, 170, 60));
+  return p;
+}
+
+// Atlas: shelf_view (0, 0, 640, 480), logbook (640, 0, 96, 64).
+Picture ShelfAtlas() {
+  Picture p(1024, 512, 0x00000000u);
+  p.FillRect(0, 0, 640, 480, StoryArgb(255, 120, 80, 45));
+  for (int board = 0; board < 3; ++board) p.FillRect(0, 150 + board * 150, 640, 16, StoryArgb(255, 80, 50, 25));
+  p.FillRect(80, 60, 40, 90, StoryArgb(255, 60, 90, 140));
+  p.FillRect(130, 70, 30, 80, StoryArgb(255, 150, 60, 50));
+  // The logbook: a green cover with a pale page edge.
+  p.FillRect(640, 0, 96, 64, StoryArgb(255, 40, 90, 50));
+  p.FillRect(644, 56, 88, 6, StoryArgb(255, 230, 220, 190));
+  return p;
+}
+
+// Atlas: FRAME (0, 0, 680, 520), a border 20 pixels wide around a clear
+// middle; CLOSE, CLOSE_HIGHLIGHT and CLOSE_PRESSED (680, 720 and 760, 0, 40,
+// 40), a cross on a red, a bright red and a dark red button.
+Picture FrameAtlas() {
+  Picture p(800, 520, 0x00000000u);
+  const uint32_t wood = StoryArgb(255, 150, 110, 60);
+  p.FillRect(0, 0, 680, 20, wood);
+  p.FillRect(0, 500, 680, 20, wood);
+  p.FillRect(0, 0, 20, 520, wood);
+  p.FillRect(660, 0, 20, 520, wood);
+  const int shades[3][3] = {{180, 40, 40}, {235, 70, 70}, {110, 20, 20}};
+  for (int b = 0; b < 3; ++b) {
+    const int x = 680 + b * 40;
+    p.FillRect(x, 0, 40, 40, StoryArgb(255, shades[b][0], shades[b][1], shades[b][2]));
+    for (int i = 8; i < 32; ++i) {
+      p.FillRect(x + i, i, 2, 2, StoryArgb(255, 250, 240, 230));
+      p.FillRect(x + 39 - i - 1, i, 2, 2, StoryArgb(255, 250, 240, 230));
+    }
+  }
+  return p;
+}
+
+// Atlas: panel_bar (0, 0, 1366, 50), hint_button (0, 50, 80, 60).
+Picture PanelAtlas() {
+  Picture p(1366, 110, 0x00000000u);
+  p.FillRect(0, 0, 1366, 50, StoryArgb(220, 30, 25, 20));
+  p.FillRect(0, 0, 1366, 3, StoryArgb(255, 170, 130, 70));
+  p.FillRect(0, 50, 80, 60, StoryArgb(255, 60, 80, 130));
+  p.FillRect(30, 62, 20, 24, StoryArgb(255, 240, 220, 120));
+  p.FillRect(36, 92, 8, 8, StoryArgb(255, 240, 220, 120));
   return p;
 }
 
@@ -126,7 +177,10 @@ SAMPLE_GENERATOR(StoryPictures) {
          WriteJpegWithMask(data + "lighthouse_gate/lighthouse_gate", GateAtlas(), true) &&
          WriteJpegWithMask(data + "lamp_room/lamp_room_bg", LampRoomBackground(), false) &&
          WriteJpegWithMask(data + "lamp_room/lamp_room", LampRoomAtlas(), true) &&
-         WriteJpegWithMask(data + "items/items", InventoryAtlas(), true);
+         WriteJpegWithMask(data + "items/items", InventoryAtlas(), true) &&
+         WriteJpegWithMask(data + "cottage_shelf/cottage_shelf", ShelfAtlas(), true) &&
+         WriteJpegWithMask(data + "frame_big/frame_big", FrameAtlas(), true) &&
+         WriteJpegWithMask(data + "gui_panel/gui_panel", PanelAtlas(), true);
 }
 
 }  // namespace SampleGen
