@@ -141,6 +141,10 @@ TEST_F(SampleEffectsTest, TheGateGlowsSleepsShinesAndTheKeySetsOffBolts) {
   EXPECT_NE(lamp->particleEffect, nullptr);  // "lanternglow" of the particle library
 
   Click(Game().FindItem("cottage_path", Screens().screens.At(Screens().screens.IndexOfName("KEEPER_COTTAGE"))));
+  // The story begins in the cottage: the path leads through the black.
+  const int gateScreen = Screens().screens.IndexOfName("LIGHTHOUSE_GATE");
+  for (int i = 0; i < 200 && Screens().currentScreen != gateScreen; ++i) Screens().Update(2);
+  ASSERT_EQ(Screens().currentScreen, gateScreen);
   Play(*gate, 40);
   EngineTest::SaveScreenshot(renderer, width, height, Artifact("sample-effects-gate.bmp"));
   EXPECT_GT(glow->contour.size(), 50u);  // found once the scene had its pictures

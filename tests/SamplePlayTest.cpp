@@ -1,8 +1,9 @@
 // The sample story played as a player would: frames drawn by the real
 // drawing from the built game folder, and mouse presses and releases through
-// the Player. From the keeper's cottage into the shelf's close-up and back by
-// its close button, the key picked up, to the lighthouse gate through the
-// fade, and the key applied to the door; hints asked for on the way.
+// the Player. From the keeper's cottage into the shelf's close-up, where the
+// oil is taken, and back by its close button, the key picked up, to the
+// lighthouse gate through the fade, and the key applied to the door; hints
+// asked for on the way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -104,10 +105,9 @@ class SamplePlay : public EngineTest::SdlWindowTest {
 TEST_F(SamplePlay, FromTheCottageThroughTheShelfToTheOpenGate) {
   player->StartGame(true, false);
   ASSERT_TRUE(player->mScreenSelect);
-  const int cottage = Screens().screens.IndexOfName("KEEPER_COTTAGE");
-  ASSERT_NE(cottage, -1);
-  Screens().ChangeScreen(cottage);
-  // The story opens with its intro, over the cottage; it plays to its end.
+  // The story itself enters its first screen, the cottage, and opens with
+  // its intro over it; the intro plays to its end.
+  EXPECT_EQ(Current(), "KEEPER_COTTAGE");
   ASSERT_TRUE(player->mIntro);
   for (int frame = 0; frame < 200 && player->mIntro; ++frame) {
     player->Update(10.0f);
@@ -139,13 +139,21 @@ TEST_F(SamplePlay, FromTheCottageThroughTheShelfToTheOpenGate) {
   KelFile* frame = app->GetScene("frame_big");
   EXPECT_EQ(Screens().closeObject, frame->FindObject("close"));
 
-  // Inside, the hint is the logbook; reading it leaves nothing to do here.
+  // Inside, the hint is the logbook, then the oil; with both there is
+  // nothing left to do here.
   Screens().HandleCommand("hint", "");
   EXPECT_TRUE(Object("COTTAGE_SHELF", "logbook")->hint);
   Frame();
   Click(600, 420);
   EXPECT_EQ(app->GetString("BLACKBARTEXT"), "TIP_LOGBOOK");
   EXPECT_TRUE(Flag("LOGBOOK_READ"));
+  Screens().HandleCommand("hint", "");
+  EXPECT_TRUE(Object("COTTAGE_SHELF", "lamp_oil")->hint);
+  Frame();
+  Click(800, 412);
+  EXPECT_TRUE(Flag("LAMP_OIL_FOUND"));
+  ASSERT_EQ(player->mItems.back().name, "lamp_oil");
+  EXPECT_EQ(player->mItems.back().count, 0);
 
   // The close button on the frame's top right corner leaves the close-up
   // once it has zoomed out.
@@ -203,10 +211,10 @@ TEST_F(SamplePlay, FromTheCottageThroughTheShelfToTheOpenGate) {
   // key had been taken since the game began.
   EXPECT_TRUE(std::filesystem::exists(userFolder.Path() + "/Brisk Heron Works/LighthouseKey/0.profile"));
 
-  // And the story has nothing more to ask.
+  // The hint now shows the way in.
   Frame();
   Screens().HandleCommand("hint", "");
-  EXPECT_EQ(app->GetString("BLACKBARTEXT"), "NOTHINGTODO");
+  EXPECT_TRUE(Object("LIGHTHOUSE_GATE", "lighthouse_door_open")->hint);
 }
 
 }  // namespace

@@ -18,9 +18,10 @@ uint32_t InterfaceArgb(int a, int r, int g, int b) {
 // subtitles.
 Picture SkipInterfaceAtlas() { return Picture(1300, 40, 0x00000000u); }
 
-// Atlas: panel (0, 0, 560, 320) with a gold border, button (0, 328, 300, 56).
+// Atlas: panel (0, 0, 560, 320) with a gold border, button (0, 328, 300, 56);
+// clear below, where the text objects' frames lie.
 Picture EndingAtlas() {
-  Picture p(560, 392, 0x00000000u);
+  Picture p(560, 456, 0x00000000u);
   const uint32_t gold = InterfaceArgb(255, 230, 200, 120);
   p.FillRect(0, 0, 560, 320, gold);
   p.FillRect(4, 4, 552, 312, InterfaceArgb(235, 18, 24, 52));

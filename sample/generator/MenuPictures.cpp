@@ -71,7 +71,8 @@ Picture MenuAtlas() {
   Plate(p, 0, 128, 260, 56, MenuArgb(240, 60, 70, 120), MenuArgb(255, 200, 180, 110));
   Plate(p, 0, 192, 380, 44, MenuArgb(200, 20, 30, 60), MenuArgb(255, 120, 130, 170));
   Frame(p, 0, 240, 380, 44, MenuArgb(255, 255, 220, 90));
-  Plate(p, 0, 288, 380, 56, MenuArgb(240, 240, 235, 220), MenuArgb(255, 90, 90, 120));
+  // Dark, so that the white letters typed into it can be read.
+  Plate(p, 0, 288, 380, 56, MenuArgb(245, 14, 20, 44), MenuArgb(255, 240, 215, 130));
   return p;
 }
 

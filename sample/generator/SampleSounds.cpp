@@ -1,7 +1,8 @@
 // The sample game's sounds, played by a tiny synthesiser and written as Ogg
 // Vorbis: the title music "menu", the keeper's tune for the cottage, the
-// waves and the title screen's ambience, the keeper's voice-over of the intro
-// and the intro's own sound track. Mono, 22050 Hz: small files.
+// waves and the title screen's ambience, the keeper's voice-over of the intro,
+// the intro's own sound track, and the bells of the lamp and of the help
+// button. Mono, 22050 Hz: small files.
 #include <vorbis/vorbisenc.h>
 
 #include <algorithm>
@@ -117,6 +118,16 @@ Samples MenuAmbience() {
   return out;
 }
 
+// Short sound effects: bell notes that die away, rising for the lamp that is
+// lit, two for a hint, one for the meter that is full again.
+Samples Bells(const std::vector<int>& notes, double step, double seconds) {
+  Samples out = Silence(seconds);
+  for (size_t i = 0; i < notes.size(); ++i)
+    AddNote(out, Semitone(notes[i]), step * static_cast<double>(i), seconds - step * static_cast<double>(i), 0.2, 2.5);
+  FadeEnds(out, 0.02);
+  return out;
+}
+
 // The keeper hums a short phrase: a voice-like tone with vibrato.
 Samples KeeperVoice() {
   Samples out = Silence(2.4);
@@ -226,7 +237,10 @@ SAMPLE_GENERATOR(SampleSounds) {
          WriteOggVorbis(sounds + "ambient/waves.ogg", Waves()) &&
          WriteOggVorbis(sounds + "ambient/menu_ambient.ogg", MenuAmbience()) &&
          WriteOggVorbis(sounds + "voiceovers/beacon_keeper.ogg", KeeperVoice()) &&
-         WriteOggVorbis(sounds + "video/beacon.ogg", IntroBells());
+         WriteOggVorbis(sounds + "video/beacon.ogg", IntroBells()) &&
+         WriteOggVorbis(sounds + "lamp_lit.ogg", Bells({-9, -5, -2, 3}, 0.18, 2.0)) &&
+         WriteOggVorbis(sounds + "gui/hint.ogg", Bells({3, 7}, 0.12, 0.8)) &&
+         WriteOggVorbis(sounds + "gui/hint_ready.ogg", Bells({10}, 0.0, 0.5));
 }
 
 }  // namespace SampleGen

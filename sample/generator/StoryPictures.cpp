@@ -38,6 +38,16 @@ void DrawKey(Picture& p, int x, int y) {
   p.FillRect(x + 40, y + 27, 4, 7, gold);
 }
 
+// A can of lamp oil in a 48 by 64 cell at (x, y): a red can with a brass
+// spout and a handle.
+void DrawOilCan(Picture& p, int x, int y) {
+  p.FillRect(x + 8, y + 20, 32, 40, StoryArgb(255, 180, 40, 35));
+  p.FillRect(x + 8, y + 32, 32, 6, StoryArgb(255, 230, 200, 90));
+  p.FillRect(x + 18, y + 8, 12, 12, StoryArgb(255, 200, 160, 60));
+  p.FillRect(x + 28, y + 4, 16, 5, StoryArgb(255, 200, 160, 60));
+  p.FillRect(x + 4, y + 24, 4, 24, StoryArgb(255, 90, 30, 25));
+}
+
 // Warm wooden walls of the cottage over a stone floor.
 Picture CottageBackground() {
   Picture p = Gradient(1366, 768, 90, 60, 35, 60, 40, 25);
@@ -62,7 +72,7 @@ Picture CottageAtlas() {
   return p;
 }
 
-// Atlas: shelf_view (0, 0, 640, 480), logbook (640, 0, 96, 64).
+// Atlas: shelf_view (0, 0, 640, 480), logbook (640, 0, 96, 64), lamp_oil (640, 64, 48, 64).
 Picture ShelfAtlas() {
   Picture p(1024, 512, 0x00000000u);
   p.FillRect(0, 0, 640, 480, StoryArgb(255, 120, 80, 45));
@@ -72,6 +82,7 @@ Picture ShelfAtlas() {
   // The logbook: a green cover with a pale page edge.
   p.FillRect(640, 0, 96, 64, StoryArgb(255, 40, 90, 50));
   p.FillRect(644, 56, 88, 6, StoryArgb(255, 230, 220, 190));
+  DrawOilCan(p, 640, 64);
   return p;
 }
 
@@ -97,7 +108,9 @@ Picture FrameAtlas() {
   return p;
 }
 
-// Atlas: panel_bar (0, 0, 1366, 50), hint_button (0, 50, 80, 60).
+// Atlas: panel_bar (0, 0, 1366, 50), hint_button (0, 50, 80, 60), an
+// inventory slot (100, 50, 60, 44); clear from (200, 50) on, where the
+// message bar's text frame lies.
 Picture PanelAtlas() {
   Picture p(1366, 110, 0x00000000u);
   p.FillRect(0, 0, 1366, 50, StoryArgb(220, 30, 25, 20));
@@ -105,6 +118,8 @@ Picture PanelAtlas() {
   p.FillRect(0, 50, 80, 60, StoryArgb(255, 60, 80, 130));
   p.FillRect(30, 62, 20, 24, StoryArgb(255, 240, 220, 120));
   p.FillRect(36, 92, 8, 8, StoryArgb(255, 240, 220, 120));
+  p.FillRect(100, 50, 60, 44, StoryArgb(255, 170, 130, 70));
+  p.FillRect(102, 52, 56, 40, StoryArgb(255, 15, 12, 10));
   return p;
 }
 
@@ -150,20 +165,30 @@ Picture LampRoomBackground() {
   return p;
 }
 
-// Atlas: great_lamp (0, 0, 200, 260), a brass lamp with its glowing lens.
+// Atlas: great_lamp (0, 0, 200, 260), a brass lamp whose dry lens is dull;
+// lamp_flame (256, 0, 100, 100), the lens alight; lamp_beam (0, 272, 560,
+// 160), the light of the lit lamp widening and fading to the right.
 Picture LampRoomAtlas() {
-  Picture p(256, 512, 0x00000000u);
+  Picture p(576, 512, 0x00000000u);
   p.FillRect(40, 200, 120, 60, StoryArgb(255, 150, 120, 50));
-  p.FillRect(20, 40, 160, 160, StoryArgb(255, 250, 230, 150));
-  p.FillRect(50, 70, 100, 100, StoryArgb(255, 255, 250, 220));
+  p.FillRect(20, 40, 160, 160, StoryArgb(255, 150, 120, 50));
+  p.FillRect(50, 70, 100, 100, StoryArgb(255, 95, 100, 105));
   p.FillRect(60, 0, 80, 40, StoryArgb(255, 150, 120, 50));
+  p.FillRect(256, 0, 100, 100, StoryArgb(255, 250, 230, 150));
+  p.FillRect(271, 15, 70, 70, StoryArgb(255, 255, 250, 220));
+  for (int x = 0; x < 560; ++x) {
+    const int half = 10 + x * 70 / 560;
+    const int alpha = 200 - x * 180 / 560;
+    for (int y = 80 - half; y < 80 + half; ++y) p.At(x, 272 + y) = StoryArgb(alpha, 255, 240, 190);
+  }
   return p;
 }
 
-// Atlas: keeper_key (0, 0, 48, 48).
+// Atlas: keeper_key (0, 0, 48, 48), lamp_oil (48, 0, 48, 64).
 Picture InventoryAtlas() {
-  Picture p(64, 64, 0x00000000u);
+  Picture p(128, 64, 0x00000000u);
   DrawKey(p, 0, 0);
+  DrawOilCan(p, 48, 0);
   return p;
 }
 

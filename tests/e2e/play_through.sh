@@ -91,7 +91,10 @@ matches() {
 }
 
 # Waits until the screen matches the probes: wait_for <what> <seconds> <probes...>.
-# The matching screenshot is kept as the next numbered artifact.
+# The matching screenshot is kept as the next numbered artifact. While
+# "forbidden" holds probes, a screen that matches them fails at once.
+forbidden=()
+forbidden_what=""
 wait_for() {
   local what=$1 seconds=$2
   shift 2
@@ -102,7 +105,12 @@ wait_for() {
   name=$(printf '%s/%02d-%s.png' "$artifacts" "$step" "$what")
   while :; do
     kill -0 "$pid" 2>/dev/null || { screenshot "$name"; fail "the program ended while waiting for $what"; }
-    if screenshot "$work/poll.png" && matches "$work/poll.png" "$@"; then
+    screenshot "$work/poll.png"
+    if [ ${#forbidden[@]} -gt 0 ] && matches "$work/poll.png" "${forbidden[@]}"; then
+      mv "$work/poll.png" "$name"
+      fail "saw $forbidden_what while waiting for $what"
+    fi
+    if matches "$work/poll.png" "$@"; then
       mv "$work/poll.png" "$name"
       echo "saw $what after $((SECONDS - started))s"
       return 0
@@ -170,16 +178,27 @@ quit_game() {
   fi
 }
 
-# What the screens look like at a few points that stay still: the logo's
-# lights, the lighthouse tower and the sea of the title screen; the box where a
-# name is typed; the mark of the chosen profile; the difficulty panel's border.
-title=("530,110,240,216,130" "160,450,210,210,200" "100,700,12,30,68")
-name_box=("760,668,224,222,210" "1120,668,224,222,210")
-first_profile=("751,340,250,220,110")
-difficulty=("683,226,215,198,155" "436,400,39,33,25")
-not_title_or_dialog() { ! matches "$1" "${title[@]}" && ! matches "$1" "${difficulty[@]}"; }
+# What the screens look like at a few points that stay still (the probes
+# avoid the moving beams, effects and the mouse cursor), "x,y,r,g,b" each.
+title=("530,110,240,216,130" "160,450,210,210,200" "100,700,12,30,68") # logo, tower, sea
+name_box=("751,668,240,215,130" "1129,668,240,215,130")                # its border
+first_profile=("751,340,250,220,110")                                   # the profile's mark
+difficulty=("683,226,215,198,155" "436,400,39,33,25")                   # the panel's border
+intro=("683,20,0,0,0" "683,760,0,0,0" "683,600,25,60,120")              # bars and sea
+cottage=("700,100,86,58,34" "700,650,96,95,100")                        # wall and floor
+key_carried=("70,743,229,181,55")                                       # in the first slot
+shelf=("683,200,120,80,45" "683,300,80,50,24")                          # the close-up's shelf
+oil_carried=("130,752,180,40,35")                                       # in the second slot
+gate=("100,100,61,59,108" "600,150,234,235,229")                        # sky and tower
+door_open=("700,470,20,15,11" "60,752,180,40,35")                       # and the oil moved up
+store=("500,120,170,150,115" "1180,560,61,150,70")                      # a crate, the OK button
+stairs_hidden=("1090,330,25,20,17")
+stairs_shown=("1090,330,146,137,128")
+lamp_room=("683,100,13,18,50" "900,650,70,60,55")                       # the sky and the floor
+lamp_dry=("660,390,95,100,105")
+ending=("683,225,232,201,119" "683,470,60,70,121")                      # panel and button
 
-# --- The first start: a new player, the difficulty, the first screens.
+# --- The first start: a new player, the difficulty, the story's first screens.
 start_game
 wait_for title 40 "${title[@]}"
 click 420 410 # New player
@@ -190,14 +209,26 @@ wait_for new-profile 10 "${first_profile[@]}"
 click 420 330 # Play
 wait_for difficulty 10 "${difficulty[@]}"
 click 683 350 # Casual
-# The loading bar, then the story's first screen.
-until=$((SECONDS + 30))
-while :; do
-  screenshot "$work/poll.png"
-  not_title_or_dialog "$work/poll.png" && break
-  [ "$SECONDS" -lt "$until" ] || fail "the game did not start"
-  sleep 0.2
-done
+wait_for intro 30 "${intro[@]}"
+# The skip interface comes up a second into the video; a click skips it.
+sleep 1.5
+click 683 384
+wait_for cottage 15 "${cottage[@]}"
+click 420 600 # the note: a tip
+click 760 560 # the key
+wait_for key-carried 10 "${key_carried[@]}"
+click 200 300 # the shelf's door opens the close-up
+wait_for shelf 10 "${shelf[@]}"
+click 600 420 # the logbook: a tip
+click 800 412 # the oil
+wait_for oil-carried 10 "${oil_carried[@]}"
+click 1003 144 # the close-up's close button
+wait_for cottage-again 10 "${cottage[@]}"
+click 1180 620 # the path
+wait_for gate 10 "${gate[@]}"
+click 60 743 # the key from the inventory
+click 683 420 # onto the door
+wait_for door-open 10 "${door_open[@]}"
 
 quit_game
 for file in settings 0.profile last.profile; do
@@ -205,17 +236,26 @@ for file in settings 0.profile last.profile; do
 done
 grep -q Ann "$prefs/0.profile" || fail "the profile does not hold the player's name"
 
-# --- The second start: the same player continues where the game was left.
+# --- The second start: the same player continues at the gate, with the door
+# open and the oil carried, and plays on to the end.
 start_game
 wait_for title-again 40 "${title[@]}" "${first_profile[@]}"
-click 420 330 # Continue
-until=$((SECONDS + 30))
-while :; do
-  screenshot "$work/poll.png"
-  matches "$work/poll.png" "${difficulty[@]}" && fail "the difficulty was asked again for a saved game"
-  not_title_or_dialog "$work/poll.png" && break
-  [ "$SECONDS" -lt "$until" ] || fail "the saved game did not start"
-  sleep 0.2
-done
+click 420 330 # Play: the saved game goes on
+forbidden=("${difficulty[@]}")
+forbidden_what="the difficulty dialog (a saved game has one)"
+wait_for continued 30 "${gate[@]}" "${door_open[@]}"
+forbidden=()
+click 683 420 # through the open door
+wait_for store 10 "${store[@]}" "${stairs_hidden[@]}"
+click 1300 738 # the help button skips the crates' puzzle
+wait_for puzzle-skipped 10 "${stairs_shown[@]}"
+click 1090 330 # up the stairs
+wait_for lamp-room 10 "${lamp_room[@]}" "${lamp_dry[@]}"
+click 60 743 # the oil from the inventory
+click 683 420 # into the lamp
+wait_for ending 15 "${ending[@]}"
+click 683 470 # back to the title
+wait_for title-at-the-end 15 "${title[@]}" "${first_profile[@]}"
 quit_game
+grep -q bRestart "$prefs/0.profile" || fail "the profile does not mark the game as played to its end"
 echo "played through in $SECONDS seconds"

@@ -1,6 +1,70 @@
 -- The interface panel along the bottom of the screen.
 class_gui_panel = {}
 
+-- Where the inventory's pictures sit: one slot each, in the order the
+-- items were found.
+local SLOT_X = {60, 130, 200}
+local SLOT_Y = 743
+
+-- The names of the items in the inventory, in their list order: those
+-- taken (use 0 and up) and not yet used up (use below max).
+local function Carried()
+  local names = {}
+  local i = 0
+  local item = getitem(i)
+  while item do
+    if item.use >= 0 and item.use < item.max then names[#names + 1] = item.name end
+    i = i + 1
+    item = getitem(i)
+  end
+  return names
+end
+
+-- Every frame: the carried items in their slots, the others hidden. The
+-- one on the cursor is left where the engine draws it.
+function class_gui_panel._update()
+  local carried = Carried()
+  local held = getitem()
+  setkel("items")
+  local slot = {}
+  for n, name in ipairs(carried) do slot[string.lower(name)] = n end
+  local i = 0
+  local object = getobject(i)
+  while object do
+    local n = slot[object.name]
+    if n and n <= #SLOT_X then
+      if object.name ~= string.lower(held or "") then setobject(i, {x = SLOT_X[n], y = SLOT_Y}) end
+      setobject(i, {hidden = 0})
+    else
+      setobject(i, {hidden = 1})
+    end
+    i = i + 1
+    object = getobject(i)
+  end
+end
+
+-- A slot takes its item onto the cursor; the slot of the held item puts it
+-- back.
+local function TakeFromSlot(n)
+  local name = Carried()[n]
+  if name == nil then return end
+  if string.lower(getitem() or "") == string.lower(name) then
+    cmd("clearitem", "")
+  else
+    cmd("item", name)
+  end
+end
+
+for n = 1, #SLOT_X do
+  class_gui_panel["_mousedown_slot_" .. n] = function() TakeFromSlot(n) end
+end
+
+-- The message bar holds the key of a tip: the bar shows its text.
+function class_gui_panel._bbt()
+  local key = getstring("BLACKBARTEXT") or ""
+  setstring("BAR_TEXT", key ~= "" and (getstring(key) or "") or "")
+end
+
 -- The help button asks the game for a hint, or skips a mini-game whose
 -- skip meter is full.
 function class_gui_panel._mousedown_hint_button()
