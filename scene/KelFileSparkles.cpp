@@ -12,7 +12,10 @@
 #include "framework/Graphics.h"
 #include "framework/Image.h"
 #include "framework/Random.h"
+#include "scene/FxHelpers.h"
 #include "scene/KelFile.h"
+#include "scene/Player.h"
+#include "scene/ScreenSelect.h"
 #include "scene/ObjectParticleEffect.h"
 #include "scene/SceneNumbers.h"
 #include "scene/SparkleEmitter.h"
@@ -83,9 +86,16 @@ void KelFile::UpdateHintTrail(KelObject& object, float d) {
     rx = 202;
     ry = 36;
   }
-  // The trail leaves from the hint button in the bottom right corner, where
-  // the game's panel has it.
-  const float startX = static_cast<float>(w - 69), startY = static_cast<float>(h - 93);
+  // The trail leaves from the running game's panel object "HINTSTART", or
+  // from the bottom right corner, where the panel has its hint button.
+  float startX = static_cast<float>(w - 69), startY = static_cast<float>(h - 93);
+  if (Player* game = GameInProgress()) {
+    ScreenSelect* screens = game->mScreenSelect.get();
+    if (KelObject* start = screens && screens->guiPanel ? screens->guiPanel->FindObject("HINTSTART") : nullptr) {
+      startX = start->screenX;
+      startY = start->screenY;
+    }
+  }
   const float pathX = offsetX + targetX - startX, pathY = offsetY + targetY - startY;
 
   for (int i = 0; i < 5; ++i) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "framework/Log.h"
 
@@ -34,6 +35,21 @@ class LogGuard : public ::testing::Environment {
   void TearDown() override { Engine::SetLogListener(nullptr); }
 };
 const auto* const kLogGuard = ::testing::AddGlobalTestEnvironment(new LogGuard);
+
+// No test touches the real per-user folder: SDL finds it through
+// XDG_DATA_HOME, which points into a temporary folder for the whole process.
+class UserFolderGuard : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    folder_.reset(new TempDir);
+    setenv("XDG_DATA_HOME", folder_->Path().c_str(), 1);
+  }
+  void TearDown() override { folder_.reset(); }
+
+ private:
+  std::unique_ptr<TempDir> folder_;
+};
+const auto* const kUserFolderGuard = ::testing::AddGlobalTestEnvironment(new UserFolderGuard);
 }  // namespace
 
 ExpectLog::ExpectLog() { collecting = &messages_; }

@@ -8,16 +8,19 @@ for tool in Xvfb xwininfo; do
 done
 work=$(mktemp -d)
 trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-display=":$((100 + RANDOM % 800))"
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display itself and writes its number: tests may run side by side.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+display=":$(cat "$work/display")"
 for _ in $(seq 100); do DISPLAY=$display xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
 
-# A settings store without FULLSCREEN (8 zero bytes: no strings, no numbers)
-# makes the program start windowed, fitted to the display.
+# A settings store with WIDESCREEN 1 and without FULLSCREEN makes the program
+# start windowed, wide, fitted to the display: no strings, one number record
+# (key length, key, little-endian float 1.0).
 prefs="$work/share/Brisk Heron Works/LighthouseKey"
 mkdir -p "$prefs"
-head -c 8 /dev/zero >"$prefs/settings"
+printf '\x00\x00\x00\x00\x01\x00\x00\x00\x0aWIDESCREEN\x00\x00\x80\x3f' >"$prefs/settings"
 
 # The X and GL driver libraries leak at exit; the engine's own leaks are the unit tests' concern.
 ASAN_OPTIONS=detect_leaks=0 HOME="$work" XDG_DATA_HOME="$work/share" DISPLAY=$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
