@@ -121,6 +121,11 @@ bool HandleEvent(const SDL_Event& event, WidgetManager& widgets) {
         case SDL_SCANCODE_BACKSPACE:
           widgets.KeyChar(8);
           break;
+        // Escape brings no text event, but the game takes it as the
+        // character 27 (the in-game menu).
+        case SDL_SCANCODE_ESCAPE:
+          widgets.KeyChar(27);
+          break;
         default:
           break;
       }

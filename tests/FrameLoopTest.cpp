@@ -201,14 +201,15 @@ TEST_F(FrameLoopTest, KeysAndText) {
   e.type = SDL_TEXTINPUT;
   strcpy(e.text.text, "a\xC3\xA9");
   SDL_PushEvent(&e);
-  for (SDL_Scancode code : {SDL_SCANCODE_RETURN, SDL_SCANCODE_BACKSPACE, SDL_SCANCODE_AC_BACK, SDL_SCANCODE_A}) {
+  for (SDL_Scancode code :
+       {SDL_SCANCODE_RETURN, SDL_SCANCODE_BACKSPACE, SDL_SCANCODE_AC_BACK, SDL_SCANCODE_A, SDL_SCANCODE_ESCAPE}) {
     SDL_Event k{};
     k.type = SDL_KEYDOWN;
     k.key.keysym.scancode = code;
     SDL_PushEvent(&k);
   }
   ASSERT_TRUE(RunFrame());
-  std::vector<std::string> expected = {"char 97", "char 195", "char 169", "char 13", "char 8", "key 270"};
+  std::vector<std::string> expected = {"char 97", "char 195", "char 169", "char 13", "char 8", "key 270", "char 27"};
   EXPECT_EQ(log, expected);
 }
 

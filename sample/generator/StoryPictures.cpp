@@ -109,8 +109,8 @@ Picture FrameAtlas() {
 }
 
 // Atlas: panel_bar (0, 0, 1366, 50), hint_button (0, 50, 80, 60), an
-// inventory slot (100, 50, 60, 44); clear from (200, 50) on, where the
-// message bar's text frame lies.
+// inventory slot (100, 50, 60, 44), menu_button (1250, 50, 100, 40); clear
+// from (200, 50) to (1250, 90), where the text frames and HINTSTART lie.
 Picture PanelAtlas() {
   Picture p(1366, 110, 0x00000000u);
   p.FillRect(0, 0, 1366, 50, StoryArgb(220, 30, 25, 20));
@@ -120,6 +120,8 @@ Picture PanelAtlas() {
   p.FillRect(36, 92, 8, 8, StoryArgb(255, 240, 220, 120));
   p.FillRect(100, 50, 60, 44, StoryArgb(255, 170, 130, 70));
   p.FillRect(102, 52, 56, 40, StoryArgb(255, 15, 12, 10));
+  p.FillRect(1250, 50, 100, 40, StoryArgb(255, 170, 130, 70));
+  p.FillRect(1252, 52, 96, 36, StoryArgb(255, 60, 80, 130));
   return p;
 }
 

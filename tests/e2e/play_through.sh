@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # Plays the sample game in the real program under Xvfb, as a person would:
-# the title screen, a new player by its typed name, the difficulty, the first
-# screens by clicks, a quit by SIGTERM (the same quit event as closing the
-# window), a second start that continues the saved game where it was left.
+# the title screen, a new player by its typed name, the difficulty, the intro
+# skipped, the first screens by clicks (the key, the shelf's close-up and its
+# oil, the key applied to the gate's door), a quit by SIGTERM (the same quit
+# event as closing the window); then a second start that continues the saved
+# game where it was left, the in-game menu, the crates' puzzle skipped with
+# the help button, the oil poured into the lamp, the closing dialog, the
+# title again and its Quit button. Both runs must end with exit code 0 and
+# log no error or warning.
 # It waits for what should be on the screen by polling pixels of screenshots,
 # each wait bounded; the screenshots stay in the artifacts folder, and a
 # failure prints what the probes saw and the program's log.
@@ -163,11 +168,17 @@ start_game() {
 # Quits as closing the window does, and checks the program ended cleanly.
 quit_game() {
   kill -TERM "$pid"
+  program_ends
+}
+
+# Waits for the program to end by itself, cleanly, and without having
+# logged errors or warnings.
+program_ends() {
   for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$pid" 2>/dev/null; then
     kill -9 "$pid"
     pid=""
-    fail "the program did not end on SIGTERM"
+    fail "the program did not end"
   fi
   wait "$pid"
   local code=$?
@@ -197,6 +208,7 @@ stairs_shown=("1090,330,146,137,128")
 lamp_room=("683,100,13,18,50" "900,650,70,60,55")                       # the sky and the floor
 lamp_dry=("660,390,95,100,105")
 ending=("683,225,232,201,119" "683,470,60,70,121")                      # panel and button
+game_menu=("683,225,232,201,119" "683,380,60,70,121" "683,420,18,24,52") # panel and first button
 
 # --- The first start: a new player, the difficulty, the story's first screens.
 start_game
@@ -245,6 +257,10 @@ forbidden=("${difficulty[@]}")
 forbidden_what="the difficulty dialog (a saved game has one)"
 wait_for continued 30 "${gate[@]}" "${door_open[@]}"
 forbidden=()
+xdotool key Escape # the in-game menu
+wait_for game-menu 10 "${game_menu[@]}"
+click 683 380 # back to the game
+wait_for resumed 10 "${gate[@]}" "${door_open[@]}"
 click 683 420 # through the open door
 wait_for store 10 "${store[@]}" "${stairs_hidden[@]}"
 click 1300 738 # the help button skips the crates' puzzle
@@ -256,6 +272,7 @@ click 683 420 # into the lamp
 wait_for ending 15 "${ending[@]}"
 click 683 470 # back to the title
 wait_for title-at-the-end 15 "${title[@]}" "${first_profile[@]}"
-quit_game
+click 420 680 # Quit
+program_ends
 grep -q bRestart "$prefs/0.profile" || fail "the profile does not mark the game as played to its end"
 echo "played through in $SECONDS seconds"

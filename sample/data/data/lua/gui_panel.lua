@@ -65,6 +65,15 @@ function class_gui_panel._bbt()
   setstring("BAR_TEXT", key ~= "" and (getstring(key) or "") or "")
 end
 
+-- The in-game menu, from its button or the Escape key: back to the game,
+-- or save and go back to the title screen.
+local function OpenMenu()
+  if domodal("gamemenu") == 1 then executecmd("QUIT", "") end
+end
+
+class_gui_panel._mousedown_menu_button = OpenMenu
+class_gui_panel._menupressed = OpenMenu
+
 -- The help button asks the game for a hint, or skips a mini-game whose
 -- skip meter is full.
 function class_gui_panel._mousedown_hint_button()

@@ -43,10 +43,26 @@ local function ShowNameEntry(on)
   setstring("TYPED_NAME", on and (typed .. "_") or "")
 end
 
+-- The switch names the mode it changes to; the engine applies the new
+-- PARAM_FULLSCREEN at the end of the frame and keeps it in the settings.
+local function ShowScreenMode()
+  setstring("SCREEN_LABEL", getstring((PARAM_FULLSCREEN or 0) ~= 0 and "MENU_WINDOW" or "MENU_FULLSCREEN") or "")
+end
+
 function class_mainmenu._enter()
   typed = ""
   ShowNameEntry(false)
   ShowProfiles()
+  ShowScreenMode()
+end
+
+function class_mainmenu._mousedown_btn_screen()
+  PARAM_FULLSCREEN = (PARAM_FULLSCREEN or 0) ~= 0 and 0 or 1
+  ShowScreenMode()
+end
+
+function class_mainmenu._mousedown_btn_quit()
+  console("shutdown")
 end
 
 -- Typed letters arrive in keychar: "<" is backspace and ">" return.
