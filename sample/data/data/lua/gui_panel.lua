@@ -20,11 +20,16 @@ local function Carried()
   return names
 end
 
+-- The item on the cursor as of the last frame: a press that finds nothing
+-- to apply it to drops it before the panel hears of the press.
+local held_before = ""
+
 -- Every frame: the carried items in their slots, the others hidden. The
 -- one on the cursor is left where the engine draws it.
 function class_gui_panel._update()
   local carried = Carried()
   local held = getitem()
+  held_before = string.lower(held or "")
   setkel("items")
   local slot = {}
   for n, name in ipairs(carried) do slot[string.lower(name)] = n end
@@ -44,15 +49,16 @@ function class_gui_panel._update()
 end
 
 -- A slot takes its item onto the cursor; the slot of the held item puts it
--- back.
+-- back, which the engine's drop has done already.
 local function TakeFromSlot(n)
   local name = Carried()[n]
   if name == nil then return end
-  if string.lower(getitem() or "") == string.lower(name) then
+  if held_before == string.lower(name) then
     cmd("clearitem", "")
   else
     cmd("item", name)
   end
+  held_before = string.lower(getitem() or "")
 end
 
 for n = 1, #SLOT_X do
