@@ -1,10 +1,10 @@
 // The sample story's interface and its end, played through the Player with
 // frames drawn by the real drawing: the panel puts the carried items into
 // its slots and shows the tips' text, a slot puts its item on the cursor,
-// and the oil poured into the lamp ends the story with the closing dialog
-// and a return to the title that counts the game as played to its end. The
-// script function domodal is stood in for: it notes the dialog and answers
-// at once, as the dialog's button would.
+// the band above the panel leads back, and the oil poured into the lamp ends
+// the story with the closing dialog and a return to the title that counts
+// the game as played to its end. The script function domodal is stood in
+// for: it notes the dialog and answers at once, as the dialog's button would.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -78,7 +78,10 @@ class SampleEndingTest : public EngineTest::SdlWindowTest {
     }
     return done();
   }
+  // The mouse as the Board passes it on: the script globals first.
   void Click(int x, int y) {
+    SetScriptNumber("mx", x);
+    SetScriptNumber("my", y);
     player->MouseMove(x, y);
     Frame();
     player->MouseDown(x, y, 1);
@@ -166,4 +169,13 @@ TEST_F(SampleEndingTest, TheOilLightsTheLampAndTheStoryEndsAtTheTitle) {
   EXPECT_EQ(dialogsOpened, std::vector<std::string>{"ending"});
   EXPECT_TRUE(menu->returnRequest);
   EXPECT_TRUE(menu->currentProfile.bRestart);
+}
+
+TEST_F(SampleEndingTest, TheBandAboveThePanelLeadsBackWhereThePlayerCameFrom) {
+  ASSERT_TRUE(GoTo("LIGHTHOUSE_GATE"));
+  Click(683, 600);  // the sea: nothing there
+  EXPECT_EQ(Screens().CurrentRecord()->name, "LIGHTHOUSE_GATE");
+  Click(683, 700);
+  const int cottage = Screens().screens.IndexOfName("KEEPER_COTTAGE");
+  EXPECT_TRUE(FramesUntil([&] { return Screens().currentScreen == cottage; }));
 }

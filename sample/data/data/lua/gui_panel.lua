@@ -24,9 +24,24 @@ end
 -- to apply it to drops it before the panel hears of the press.
 local held_before = ""
 
--- Every frame: the carried items in their slots, the others hidden. The
--- one on the cursor is left where the engine draws it.
+-- The band of the scene just above the panel leads back where the player
+-- came from: while the mouse is in it, a click on nothing there runs the
+-- screen's way back (its "nav_back").
+local BACK_TOP, BACK_BOTTOM = 688, 718
+local back_on = false
+
+local function UpdateWayBack()
+  local on = my ~= nil and my >= BACK_TOP and my < BACK_BOTTOM
+  if on ~= back_on then
+    back_on = on
+    cmd(on and "navback" or "nonavback", "")
+  end
+end
+
+-- Every frame: the way back, the carried items in their slots, the others
+-- hidden. The one on the cursor is left where the engine draws it.
 function class_gui_panel._update()
+  UpdateWayBack()
   local carried = Carried()
   local held = getitem()
   held_before = string.lower(held or "")
