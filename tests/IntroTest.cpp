@@ -176,6 +176,7 @@ struct TimelineRow {
   float fade;
   float clipTime;
 };
+void PrintTo(const TimelineRow& row, std::ostream* out) { *out << row.label; }
 
 class IntroTimeline : public IntroTest, public ::testing::WithParamInterface<TimelineRow> {};
 
@@ -211,6 +212,7 @@ struct EndRow {
   std::string settings;
   int finishingAt, doneAt;
 };
+void PrintTo(const EndRow& row, std::ostream* out) { *out << row.label; }
 
 class IntroEnding : public IntroTest, public ::testing::WithParamInterface<EndRow> {};
 
@@ -332,6 +334,7 @@ struct SubtitleRow {
   std::string atOpen;
   std::vector<std::string> expected;  // SUBTITLE after each frame of 0.3 s
 };
+void PrintTo(const SubtitleRow& row, std::ostream* out) { *out << row.label; }
 
 class IntroSubtitles : public IntroTest, public ::testing::WithParamInterface<SubtitleRow> {};
 
@@ -399,6 +402,7 @@ struct FinishRow {
   bool screenHasInit, screenFinish, globalFinish;
   bool screenRan, globalRan;
 };
+void PrintTo(const FinishRow& row, std::ostream* out) { *out << row.label; }
 
 class IntroFinish : public IntroTest, public ::testing::WithParamInterface<FinishRow> {};
 
@@ -530,6 +534,7 @@ struct ProbeRow {
   std::string opened;  // empty: no clip
   bool warns;
 };
+void PrintTo(const ProbeRow& row, std::ostream* out) { *out << row.label; }
 
 class IntroProbe : public IntroTest, public ::testing::WithParamInterface<ProbeRow> {};
 

@@ -125,6 +125,7 @@ struct EventRow {
   bool drawsAgain;
   bool warns;
 };
+void PrintTo(const EventRow& row, std::ostream* out) { *out << row.label; }
 
 class SchemeEvents : public SoundSchemeTest, public ::testing::WithParamInterface<EventRow> {};
 
