@@ -1,8 +1,7 @@
 // The sample story's store room: its box-pushing board read from the
 // generated pictures, fitted to the screen, solved by clicks on its arrows,
-// and the story going on from the gate through the store to the lamp room.
-// The screen manager does not hand input to mini-games yet, so the clicks go
-// to the mini-game's own mouse operations.
+// and the story going on from the gate through the store to the lamp room,
+// with the clicks on the board passed on by the screen manager.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,17 +55,24 @@ class SampleSokobanTest : public EngineTest::SdlWindowTest {
   }
 
   // One step of the solution as the player makes it: the pointer over the
-  // arrow next to the figure, a press and a release, then frames until the
-  // figure stands still.
-  void Step(CSokoban& game, int direction) {
+  // arrow next to the figure, a press and a release (to the board itself, or
+  // to the screen manager that shows it), then frames until the figure
+  // stands still.
+  void Step(CSokoban& game, int direction, ScreenSelect* screens = nullptr) {
     const int cell = game.Neighbour(game.figureCell, direction);
     ASSERT_GE(cell, 0);
     ASSERT_EQ(game.cells[cell].arrow, direction) << "no arrow on cell " << cell;
     const int x = static_cast<int>(game.CellScreenX(cell) + game.scene->offsetX);
     const int y = static_cast<int>(game.ArrowY(cell, direction) + game.scene->offsetY);
-    game.MouseMove(x, y);
-    game.MouseDown(x, y, 1);
-    game.MouseUp(x, y, 1);
+    if (screens) {
+      screens->MouseMove(x, y);
+      screens->MouseDown(x, y, 1);
+      screens->MouseUp(x, y, 1);
+    } else {
+      game.MouseMove(x, y);
+      game.MouseDown(x, y, 1);
+      game.MouseUp(x, y, 1);
+    }
     ASSERT_TRUE(game.MoveRunning());
     for (int frame = 0; frame < 100 && game.MoveRunning(); ++frame) {
       game.Update(1.6f);
@@ -172,9 +178,12 @@ TEST_F(SampleSokobanTest, TheStoryGoesFromTheGateThroughTheStoreRoomToTheLampRoo
   click(stairs);
   EXPECT_EQ(screens.currentScreen, store);
 
+  // The board takes clicks once the fade from black is over.
+  for (int frame = 0; frame < 500 && (screens.blackAlpha != 0 || screens.freezeTime > 0); ++frame)
+    screens.Update(3.0f);
   Frame(*game);
   for (int direction : kSolution) {
-    Step(*game, direction);
+    Step(*game, direction, &screens);
     if (HasFailure()) return;
   }
   EXPECT_TRUE(game->IsSolved());
