@@ -13,7 +13,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/deps.sh"
 
 build="$root/build/bench"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DENGINE_TESTS=OFF -DENGINE_BENCH=ON >/dev/null
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DENGINE_TESTS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target engine_bench
 
 export SDL_VIDEODRIVER=dummy
