@@ -48,7 +48,6 @@ class ScreenPart {
 
 }  // namespace
 
-// Runs once the image lookup finds the generated glyph pictures.
 TEST_F(SampleFontTest, TheGeneratedFontsDrawReadableText) {
   EngineTest::ScopedChdir inGame(GAME_DIR);
   AppBase app;
@@ -60,7 +59,7 @@ TEST_F(SampleFontTest, TheGeneratedFontsDrawReadableText) {
     ~Restore() { MainRenderer = renderer; }
   } restore{previousRenderer};
   std::unique_ptr<Image> probe(app.GetImage("Data/fonts/philosopher20bold"));
-  if (!probe || probe->GetHeight() == 0) GTEST_SKIP() << "the image lookup cannot load the sample glyph pictures";
+  ASSERT_TRUE(probe && probe->GetHeight() > 0) << "the image lookup cannot load the sample glyph pictures";
 
   Graphics g;
   g.SetRenderer(renderer);
