@@ -230,7 +230,8 @@ bool GameApp::PlaySound(const std::string& name, float lowest, float highest, bo
     playingIds.push_back(id);
   }
   float volume = lowest + static_cast<float>(Rand() % 255) * (highest - lowest) / 255.0f;
-  SetSfxVolume(1.0f);
+  // The master stays at the sound volume all along: raising it to full around
+  // the start would let the mixer play every channel loud for a moment.
   instance.SetVolume(1.0);
   instance.SetBaseVolume(volume * voiceFactor);
   instance.Play(loop, true);

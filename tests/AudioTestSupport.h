@@ -21,6 +21,7 @@ class RecordingMixer : public Engine::AudioMixer {
   struct Channel {
     bool playing = false;
     int volume = -1;
+    int loudest = -1;  // the highest volume set since the test last cleared it
     int left = -1, right = -1;
     int loops = 0;
     int starts = 0;
@@ -43,7 +44,10 @@ class RecordingMixer : public Engine::AudioMixer {
   bool PlayChannel(int channel, Mix_Chunk* chunk, int loops) override;
   void HaltChannel(int channel) override;
   bool IsChannelPlaying(int channel) override;
-  void SetChannelVolume(int channel, int volume) override { channels[channel].volume = volume; }
+  void SetChannelVolume(int channel, int volume) override {
+    channels[channel].volume = volume;
+    if (volume > channels[channel].loudest) channels[channel].loudest = volume;
+  }
   void SetPanning(int channel, int left, int right) override;
   void PlayMusic(Mix_Music* music, int loops) override;
   void FadeInMusic(Mix_Music* music, int loops, int milliseconds, double position) override;

@@ -147,6 +147,28 @@ TEST_F(GameAppSound, VoiceVolumeSecondInstanceAndStop) {
   EXPECT_EQ(app->GetSfxVolume(), app->currentSoundVolume);  // the master is put back
 }
 
+TEST_F(GameAppSound, ANewSoundNeverRaisesThePlayingOnes) {
+  mixer.OpenAudio(44100, AUDIO_S16SYS, 2, 1024);
+  app->SetSfxVolume(0.25f);
+  app->currentSoundVolume = 0.25f;
+  ASSERT_TRUE(app->PlaySound("click", 1.0f, 1.0f, false, true));
+  EXPECT_EQ(mixer.channels[0].volume, 32);
+  for (auto& channel : mixer.channels) channel.loudest = -1;
+  ASSERT_TRUE(app->PlaySound("click", 1.0f, 1.0f, false, false));
+  EXPECT_LE(mixer.channels[0].loudest, 32);
+  EXPECT_LE(mixer.channels[1].loudest, 32);
+  EXPECT_EQ(mixer.channels[1].volume, 32);
+  EXPECT_EQ(app->GetSfxVolume(), 0.25f);
+}
+
+TEST_F(GameAppSound, AKnownSoundWithoutAFreeChannelStillAnswersTrue) {
+  mixer.OpenAudio(44100, AUDIO_S16SYS, 2, 1024);
+  for (int i = 0; i < 8; ++i) ASSERT_TRUE(app->PlaySound("click", 1.0f, 1.0f, false, true));
+  ASSERT_EQ(PlayingChannels(), 8);
+  EXPECT_TRUE(app->PlaySound("click", 1.0f, 1.0f, false, false));
+  EXPECT_EQ(PlayingChannels(), 8);
+}
+
 TEST_F(GameAppSound, VolumeRangeAndStopAll) {
   mixer.OpenAudio(44100, AUDIO_S16SYS, 2, 1024);
   for (int i = 0; i < 6; ++i) ASSERT_TRUE(app->PlaySound("click", 0.5f, 1.0f, false, false));
