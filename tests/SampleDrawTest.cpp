@@ -15,8 +15,8 @@
 #include "framework/Graphics.h"
 #include "framework/Image.h"
 #include "scene/KelFile.h"
-#include "scene/ParticleBatch.h"
 #include "tests/DrawTestSupport.h"
+#include "tests/SampleGameSupport.h"
 
 using namespace Engine;
 
@@ -29,27 +29,12 @@ class QuietTitle : public MainMenu {
   void Draw(Graphics&) override {}
 };
 
-class SampleDrawTest : public EngineTest::SdlWindowTest {
+class SampleDrawTest : public EngineTest::SampleGameTest {
  protected:
   void SetUp() override {
-    EngineTest::SdlWindowTest::SetUp();
-    previousRenderer = MainRenderer;
-    MainRenderer = renderer;
-    app = std::make_unique<GameApp>();
-    app->renderer = renderer;
+    SampleGameTest::SetUp();
     // The real start-up: the resource list, the fonts and shared pictures, the Board.
     app->Init();
-    g = std::make_unique<Graphics>();
-    g->SetRenderer(renderer);
-    g->SetTargetSize(width, height);
-    ResetParticleBatch();
-  }
-  void TearDown() override {
-    ResetParticleBatch();
-    g.reset();
-    app.reset();  // its pictures go before the renderer
-    MainRenderer = previousRenderer;
-    EngineTest::SdlWindowTest::TearDown();
   }
   // Each channel within the tolerance (the pictures are JPEGs).
   void ExpectColour(int x, int y, int red, int green, int blue, int tolerance = 14) {
@@ -68,12 +53,6 @@ class SampleDrawTest : public EngineTest::SdlWindowTest {
     }
     return n;
   }
-  std::string Artifact(const std::string& file) { return std::string(GAME_DIR) + "/../test-artifacts/" + file; }
-
-  EngineTest::ScopedChdir in{GAME_DIR};
-  std::unique_ptr<GameApp> app;
-  std::unique_ptr<Graphics> g;
-  SDL_Renderer* previousRenderer = nullptr;
 };
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "app/GameApp.h"
 #include "app/MainMenu.h"
 #include "framework/GameResources.h"
-#include "framework/Globals.h"
 #include "framework/Graphics.h"
 #include "minigames/C01Kingdom.h"
 #include "scene/CFxFlares.h"
@@ -20,43 +19,24 @@
 #include "scene/CFxSparkles.h"
 #include "scene/CFxWarp.h"
 #include "scene/KelFile.h"
-#include "scene/ParticleBatch.h"
 #include "scene/Player.h"
 #include "scene/ScreenSelect.h"
 #include "tests/DrawTestSupport.h"
+#include "tests/SampleGameSupport.h"
 
 using namespace Engine;
 
 namespace {
 
-class SampleEffectsTest : public EngineTest::SdlWindowTest {
+class SampleEffectsTest : public EngineTest::SampleGameTest {
  protected:
   void SetUp() override {
-    EngineTest::SdlWindowTest::SetUp();
-    previousRenderer = MainRenderer;
-    MainRenderer = renderer;
-    app = std::make_unique<GameApp>();
-    app->renderer = renderer;
-    app->LoadResourceList();
-    AssignTitleScreenResources(app->resourceManager.get());
-    g = std::make_unique<Graphics>();
-    g->SetRenderer(renderer);
-    g->SetTargetSize(width, height);
-    ResetParticleBatch();
-    menu = std::make_unique<MainMenu>(app.get());
-    menu->player = std::make_unique<Player>(app.get(), menu.get());
-    menu->player->StartGame(true, false);
+    SampleGameTest::SetUp();
+    LoadSharedPictures();
+    MakePlayer();
+    player->StartGame(true, false);
   }
-  void TearDown() override {
-    menu.reset();
-    ResetParticleBatch();
-    g.reset();
-    app.reset();  // its pictures go before the renderer
-    MainRenderer = previousRenderer;
-    EngineTest::SdlWindowTest::TearDown();
-  }
-  Player& Game() { return *menu->player; }
-  ScreenSelect& Screens() { return *menu->player->mScreenSelect; }
+  Player& Game() { return *player; }
   KelFile* SceneOf(const char* screen) {
     return Screens().screens.At(Screens().screens.IndexOfName(screen))->scene.get();
   }
@@ -88,19 +68,12 @@ class SampleEffectsTest : public EngineTest::SdlWindowTest {
     Color c = PixelAt(x, y);
     return c.red + c.green + c.blue;
   }
-  std::string Artifact(const std::string& file) { return std::string(GAME_DIR) + "/../test-artifacts/" + file; }
   void Click(Player::Item* item) {
     ASSERT_NE(item, nullptr);
     const int click = item->FindAction(7, "");
     ASSERT_GE(click, 0);
     Game().RunCommandList(item->actions[static_cast<size_t>(click)].commands, item, false);
   }
-
-  EngineTest::ScopedChdir in{GAME_DIR};
-  std::unique_ptr<GameApp> app;
-  std::unique_ptr<Graphics> g;
-  std::unique_ptr<MainMenu> menu;
-  SDL_Renderer* previousRenderer = nullptr;
 };
 
 }  // namespace

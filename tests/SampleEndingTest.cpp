@@ -7,22 +7,17 @@
 // for: it notes the dialog and answers at once, as the dialog's button would.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <lua.hpp>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/GameApp.h"
 #include "app/MainMenu.h"
 #include "app/ScriptBridge.h"
-#include "framework/Globals.h"
-#include "framework/Graphics.h"
 #include "scene/KelFile.h"
 #include "scene/Player.h"
 #include "scene/ScreenSelect.h"
-#include "tests/ScreenTestSupport.h"
-#include "tests/TestSupport.h"
+#include "tests/SampleGameSupport.h"
 
 using namespace Engine;
 
@@ -36,71 +31,24 @@ int LuaDoModal(lua_State* state) {
   return 1;
 }
 
-class SampleEndingTest : public EngineTest::SdlWindowTest {
+class SampleEndingTest : public EngineTest::SampleGameTest {
  protected:
   void SetUp() override {
-    EngineTest::SdlWindowTest::SetUp();
-    previousRenderer = MainRenderer;
-    MainRenderer = renderer;
-    app = std::make_unique<GameApp>();
-    app->renderer = renderer;
-    g = std::make_unique<Graphics>();
-    g->SetRenderer(renderer);
-    g->SetTargetSize(width, height);
-    menu = std::make_unique<MainMenu>(app.get());
-    menu->player = std::make_unique<Player>(app.get(), menu.get());
-    player = menu->player.get();
+    SampleGameTest::SetUp();
+    MakePlayer();
     lua_register(ScriptState(), "domodal", LuaDoModal);
     dialogsOpened.clear();
     player->StartGame(true, false);
     player->RunCommand(83, "", nullptr, nullptr, nullptr, false);  // INTROSTOP: no intro here
     ASSERT_TRUE(FramesUntil([&] { return !player->mIntro; }));
   }
-  void TearDown() override {
-    menu.reset();
-    g.reset();
-    app.reset();
-    MainRenderer = previousRenderer;
-    EngineTest::SdlWindowTest::TearDown();
-  }
 
-  ScreenSelect& Screens() { return *player->mScreenSelect; }
   KelObject* Inventory(const char* name) { return Screens().inventoryScene->FindObject(name); }
-  void Frame() {
-    player->Update(1.0f);
-    player->Draw(*g);
-    g->EndFrame();
-  }
-  bool FramesUntil(const std::function<bool()>& done) {
-    for (int frame = 0; frame < 400; ++frame) {
-      if (done()) return true;
-      Frame();
-    }
-    return done();
-  }
-  // The mouse as the Board passes it on: the script globals first.
-  void Click(int x, int y) {
-    SetScriptNumber("mx", x);
-    SetScriptNumber("my", y);
-    player->MouseMove(x, y);
-    Frame();
-    player->MouseDown(x, y, 1);
-    player->MouseUp(x, y, 1);
-    Frame();
-  }
   bool GoTo(const char* screen) {
     const int index = Screens().screens.IndexOfName(screen);
     Screens().ChangeScreen(index);
     return FramesUntil([&] { return Screens().currentScreen == index && Screens().blackAlpha == 0; });
   }
-
-  EngineTest::ScopedUserFolder userFolder;
-  EngineTest::ScopedChdir game{GAME_DIR};
-  SDL_Renderer* previousRenderer = nullptr;
-  std::unique_ptr<GameApp> app;
-  std::unique_ptr<Graphics> g;
-  std::unique_ptr<MainMenu> menu;
-  Player* player = nullptr;
 };
 
 }  // namespace

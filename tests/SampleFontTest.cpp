@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "framework/Graphics.h"
 #include "framework/Image.h"
 #include "framework/ImageFont.h"
+#include "tests/DrawTestSupport.h"
 #include "tests/TestSupport.h"
 
 using namespace Engine;
@@ -17,17 +17,6 @@ using namespace Engine;
 namespace {
 
 class SampleFontTest : public EngineTest::SdlWindowTest {};
-
-// Saves what the renderer shows, for a person to look at.
-void SaveScreenshot(SDL_Renderer* renderer, int width, int height, const std::string& path) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  ASSERT_NE(surface, nullptr);
-  SDL_Rect area{0, 0, width, height};
-  SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch);
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  EXPECT_EQ(SDL_SaveBMP(surface, path.c_str()), 0) << SDL_GetError();
-  SDL_FreeSurface(surface);
-}
 
 // The pixels of a part of the screen, read at once.
 class ScreenPart {
@@ -107,5 +96,5 @@ TEST_F(SampleFontTest, TheGeneratedFontsDrawReadableText) {
       top += used + 20;
     }
   }
-  SaveScreenshot(renderer, 1200, top, std::string(GAME_DIR) + "/../test-artifacts/sample-fonts.bmp");
+  EngineTest::SaveScreenshot(renderer, 1200, top, std::string(GAME_DIR) + "/../test-artifacts/sample-fonts.bmp");
 }

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <lua.hpp>
 #include <memory>
 #include <string>
@@ -49,10 +48,6 @@ class SampleMenuTest : public EngineTest::SdlWindowTest {
  protected:
   void SetUp() override {
     SdlWindowTest::SetUp();
-    const char* old = std::getenv("XDG_DATA_HOME");
-    hadOld_ = old != nullptr;
-    if (old) old_ = old;
-    setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
     previousRenderer_ = MainRenderer;
     MainRenderer = renderer;
     graphics.SetRenderer(renderer);
@@ -63,10 +58,6 @@ class SampleMenuTest : public EngineTest::SdlWindowTest {
     app.reset();
     menuOfCmd = nullptr;
     MainRenderer = previousRenderer_;
-    if (hadOld_)
-      setenv("XDG_DATA_HOME", old_.c_str(), 1);
-    else
-      unsetenv("XDG_DATA_HOME");
     SdlWindowTest::TearDown();
   }
 
@@ -123,15 +114,13 @@ class SampleMenuTest : public EngineTest::SdlWindowTest {
     return std::find(player.SF.begin(), player.SF.end(), flag) != player.SF.end();
   }
 
-  EngineTest::TempDir home;
+  EngineTest::ScopedUserFolder userFolder;  // the saves of the profiles go there
   EngineTest::ScopedChdir in{GAME_DIR};
   Graphics graphics;
   std::unique_ptr<GameApp> app;
   std::unique_ptr<MainMenu> menu;
 
  private:
-  bool hadOld_ = false;
-  std::string old_;
   SDL_Renderer* previousRenderer_ = nullptr;
 };
 

@@ -8,55 +8,38 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <memory>
+#include <string>
 
 #include "app/GameApp.h"
 #include "app/GameLink.h"
 #include "app/Intro.h"
 #include "app/MainMenu.h"
 #include "app/ScriptBridge.h"
-#include "framework/Globals.h"
-#include "framework/Graphics.h"
 #include "scene/KelFile.h"
 #include "scene/Player.h"
 #include "scene/ScreenSelect.h"
 #include "scene/StoryLink.h"
-#include "tests/ScreenTestSupport.h"
-#include "tests/TestSupport.h"
+#include "tests/SampleGameSupport.h"
 
 using namespace Engine;
 
 namespace {
 
-class SamplePlay : public EngineTest::SdlWindowTest {
+class SamplePlay : public EngineTest::SampleGameTest {
  protected:
   void SetUp() override {
-    EngineTest::SdlWindowTest::SetUp();
-    previousRenderer = MainRenderer;
-    MainRenderer = renderer;
-    app = std::make_unique<GameApp>();
-    app->renderer = renderer;
-    g = std::make_unique<Graphics>();
-    g->SetRenderer(renderer);
-    g->SetTargetSize(width, height);
-    menu = std::make_unique<MainMenu>(app.get());
-    menu->player = std::make_unique<Player>(app.get(), menu.get());
-    player = menu->player.get();
+    SampleGameTest::SetUp();
+    MakePlayer();
     // What the videos ask of the game: its screens and their INIT actions.
     link = std::make_unique<StoryLink>(menu.get());
     SetGameLink(link.get());
   }
   void TearDown() override {
     SetGameLink(nullptr);
-    menu.reset();
-    g.reset();
-    app.reset();
-    MainRenderer = previousRenderer;
-    EngineTest::SdlWindowTest::TearDown();
+    SampleGameTest::TearDown();
   }
 
-  ScreenSelect& Screens() { return *player->mScreenSelect; }
   KelObject* Object(const char* screen, const char* name) {
     ScreenRecord* record = Screens().screens.At(Screens().screens.IndexOfName(screen));
     return record ? record->scene->FindObject(name) : nullptr;
@@ -64,42 +47,12 @@ class SamplePlay : public EngineTest::SdlWindowTest {
   bool Flag(const std::string& name) const {
     return std::find(player->SF.begin(), player->SF.end(), name) != player->SF.end();
   }
-
-  void Frame() {
-    player->Update(1.0f);
-    player->Draw(*g);
-    g->EndFrame();
-  }
-  // Frames until the condition holds; false when it never does.
-  bool FramesUntil(const std::function<bool()>& done) {
-    for (int frame = 0; frame < 400; ++frame) {
-      if (done()) return true;
-      Frame();
-    }
-    return done();
-  }
-  // The mouse moves there, a frame shows what is under it, and it is pressed
-  // and released.
-  void Click(int x, int y) {
-    player->MouseMove(x, y);
-    Frame();
-    player->MouseDown(x, y, 1);
-    player->MouseUp(x, y, 1);
-    Frame();
-  }
   std::string Current() {
     ScreenRecord* record = Screens().CurrentRecord();
     return record ? record->name : std::string();
   }
 
-  EngineTest::ScopedUserFolder userFolder;
-  EngineTest::ScopedChdir game{GAME_DIR};
-  SDL_Renderer* previousRenderer = nullptr;
-  std::unique_ptr<GameApp> app;
-  std::unique_ptr<Graphics> g;
-  std::unique_ptr<MainMenu> menu;
   std::unique_ptr<StoryLink> link;
-  Player* player = nullptr;
 };
 
 TEST_F(SamplePlay, FromTheCottageThroughTheShelfToTheOpenGate) {

@@ -6,9 +6,9 @@
 
 #include "app/GameApp.h"
 #include "app/ScriptBridge.h"
-#include "framework/Globals.h"
 #include "framework/Image.h"
 #include "scene/KelFile.h"
+#include "tests/SampleGameSupport.h"
 #include "tests/TestSupport.h"
 
 using namespace Engine;
@@ -57,25 +57,7 @@ TEST_F(SampleSceneTest, KeepersRoomLoadsAndLinks) {
 namespace {
 
 // With a renderer, so that the generated pictures load.
-class SampleScenePicturesTest : public EngineTest::SdlWindowTest {
- protected:
-  void SetUp() override {
-    EngineTest::SdlWindowTest::SetUp();
-    previousRenderer = MainRenderer;
-    MainRenderer = renderer;
-    app = std::make_unique<GameApp>();
-    app->renderer = renderer;
-  }
-  void TearDown() override {
-    app.reset();  // its pictures go before the renderer
-    MainRenderer = previousRenderer;
-    EngineTest::SdlWindowTest::TearDown();
-  }
-
-  EngineTest::ScopedChdir in{GAME_DIR};
-  std::unique_ptr<GameApp> app;
-  SDL_Renderer* previousRenderer = nullptr;
-};
+class SampleScenePicturesTest : public EngineTest::SampleGameTest {};
 
 }  // namespace
 

@@ -13,25 +13,18 @@
 #include "app/PropertyStore.h"
 #include "app/ScriptBridge.h"
 #include "app/ScriptFunctions.h"
-#include "framework/Globals.h"
 #include "framework/Graphics.h"
 #include "scene/KelFile.h"
-#include "tests/TestSupport.h"
+#include "tests/SampleGameSupport.h"
 
 using namespace Engine;
 
 namespace {
 
-class SampleScriptTest : public EngineTest::SdlWindowTest {
+class SampleScriptTest : public EngineTest::SampleGameTest {
  protected:
   void SetUp() override {
-    EngineTest::SdlWindowTest::SetUp();
-    previousRenderer = MainRenderer;
-    MainRenderer = renderer;
-    app = std::make_unique<GameApp>();
-    app->renderer = renderer;
-    graphics = std::make_unique<Graphics>();
-    graphics->SetRenderer(renderer);
+    SampleGameTest::SetUp();
     room = app->GetScene("lighthouse");
     ASSERT_TRUE(room->loaded);
     lamp = room->FindObject("lamp");
@@ -40,10 +33,7 @@ class SampleScriptTest : public EngineTest::SdlWindowTest {
   void TearDown() override {
     SetScriptSoundEvents(nullptr);
     SetScriptGraphics(nullptr);
-    graphics.reset();
-    app.reset();  // its pictures go before the renderer
-    MainRenderer = previousRenderer;
-    EngineTest::SdlWindowTest::TearDown();
+    SampleGameTest::TearDown();
   }
   std::string Text(const std::string& expression) {
     RunScriptString("probe_text = tostring(" + expression + ")");
@@ -59,20 +49,16 @@ class SampleScriptTest : public EngineTest::SdlWindowTest {
   }
   Color DrawnAt(int x, int y) {
     SDL_RenderClear(renderer);
-    SetScriptGraphics(graphics.get());
-    room->Draw(graphics.get(), 0);
-    room->Draw(graphics.get(), 1);
-    graphics->EndFrame();
+    SetScriptGraphics(g.get());
+    room->Draw(g.get(), 0);
+    room->Draw(g.get(), 1);
+    g->EndFrame();
     SetScriptGraphics(nullptr);
     return PixelAt(x, y);
   }
 
-  EngineTest::ScopedChdir in{GAME_DIR};
-  std::unique_ptr<GameApp> app;
-  std::unique_ptr<Graphics> graphics;
   KelFile* room = nullptr;
   KelObject* lamp = nullptr;
-  SDL_Renderer* previousRenderer = nullptr;
 };
 
 }  // namespace

@@ -9,7 +9,6 @@
 
 #include "app/GameApp.h"
 #include "app/MainMenu.h"
-#include "framework/Globals.h"
 #include "framework/Graphics.h"
 #include "minigames/CSokoban.h"
 #include "scene/KelFile.h"
@@ -17,6 +16,7 @@
 #include "scene/ScreenSelect.h"
 #include "tests/DrawTestSupport.h"
 #include "tests/MiniGameTestSupport.h"
+#include "tests/SampleGameSupport.h"
 
 using namespace Engine;
 
@@ -28,25 +28,8 @@ const std::vector<std::string> kPlaces = {"......", "...3..", "..1...", "4...2."
 // A solution, by direction: up, right, up, down, left, left.
 const int kSolution[] = {1, 2, 1, 3, 0, 0};
 
-class SampleSokobanTest : public EngineTest::SdlWindowTest {
+class SampleSokobanTest : public EngineTest::SampleGameTest {
  protected:
-  void SetUp() override {
-    EngineTest::SdlWindowTest::SetUp();
-    previousRenderer = MainRenderer;
-    MainRenderer = renderer;
-    app = std::make_unique<GameApp>();
-    app->renderer = renderer;
-    g = std::make_unique<Graphics>();
-    g->SetRenderer(renderer);
-    g->SetTargetSize(width, height);
-  }
-  void TearDown() override {
-    g.reset();
-    app.reset();  // its pictures go before the renderer
-    MainRenderer = previousRenderer;
-    EngineTest::SdlWindowTest::TearDown();
-  }
-
   void Frame(CSokoban& game) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
@@ -80,13 +63,6 @@ class SampleSokobanTest : public EngineTest::SdlWindowTest {
     }
     ASSERT_FALSE(game.MoveRunning());
   }
-
-  std::string Artifact(const std::string& file) { return std::string(GAME_DIR) + "/../test-artifacts/" + file; }
-
-  EngineTest::ScopedChdir in{GAME_DIR};
-  std::unique_ptr<GameApp> app;
-  std::unique_ptr<Graphics> g;
-  SDL_Renderer* previousRenderer = nullptr;
 };
 
 }  // namespace
@@ -179,8 +155,7 @@ TEST_F(SampleSokobanTest, TheStoryGoesFromTheGateThroughTheStoreRoomToTheLampRoo
   EXPECT_EQ(screens.currentScreen, store);
 
   // The board takes clicks once the fade from black is over.
-  for (int frame = 0; frame < 500 && (screens.blackAlpha != 0 || screens.freezeTime > 0); ++frame)
-    screens.Update(3.0f);
+  for (int frame = 0; frame < 500 && (screens.blackAlpha != 0 || screens.freezeTime > 0); ++frame) screens.Update(3.0f);
   Frame(*game);
   for (int direction : kSolution) {
     Step(*game, direction, &screens);

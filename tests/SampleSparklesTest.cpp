@@ -4,7 +4,6 @@
 // blinks or the trail on, so the test sets those flags itself.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +11,6 @@
 #include "app/GameApp.h"
 #include "app/ScriptBridge.h"
 #include "framework/GameResources.h"
-#include "framework/Globals.h"
 #include "framework/Graphics.h"
 #include "framework/Image.h"
 #include "framework/Random.h"
@@ -24,33 +22,18 @@
 #include "scene/ObjectParticleEffect.h"
 #include "scene/ParticleBatch.h"
 #include "scene/SparkleEmitter.h"
-#include "tests/TestSupport.h"
+#include "tests/DrawTestSupport.h"
+#include "tests/SampleGameSupport.h"
 
 using namespace Engine;
 
 namespace {
 
-class SampleSparklesTest : public EngineTest::SdlWindowTest {
+class SampleSparklesTest : public EngineTest::SampleGameTest {
  protected:
   void SetUp() override {
-    EngineTest::SdlWindowTest::SetUp();
-    previousRenderer = MainRenderer;
-    MainRenderer = renderer;
-    app = std::make_unique<GameApp>();
-    app->renderer = renderer;
-    app->LoadResourceList();
-    AssignTitleScreenResources(app->resourceManager.get());
-    g = std::make_unique<Graphics>();
-    g->SetRenderer(renderer);
-    g->SetTargetSize(width, height);
-    ResetParticleBatch();
-  }
-  void TearDown() override {
-    ResetParticleBatch();
-    g.reset();
-    app.reset();  // its pictures go before the renderer
-    MainRenderer = previousRenderer;
-    EngineTest::SdlWindowTest::TearDown();
+    SampleGameTest::SetUp();
+    LoadSharedPictures();
   }
   std::vector<uint32_t> Screen() {
     std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
@@ -93,22 +76,7 @@ class SampleSparklesTest : public EngineTest::SdlWindowTest {
         n += before[static_cast<size_t>(j) * width + i] != after[static_cast<size_t>(j) * width + i];
     return n;
   }
-
-  EngineTest::ScopedChdir in{GAME_DIR};
-  std::unique_ptr<GameApp> app;
-  std::unique_ptr<Graphics> g;
-  SDL_Renderer* previousRenderer = nullptr;
 };
-
-// Saves what the renderer shows, for a person to look at.
-void SaveScreenshot(SDL_Renderer* renderer, int width, int height, const std::string& path) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  ASSERT_NE(surface, nullptr);
-  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch);
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  EXPECT_EQ(SDL_SaveBMP(surface, path.c_str()), 0) << SDL_GetError();
-  SDL_FreeSurface(surface);
-}
 
 }  // namespace
 
@@ -175,5 +143,5 @@ TEST_F(SampleSparklesTest, TheKeepersRoomShowsItsEffectsGlintsBlinksAndHintTrail
                  {"hint trail round the door", 120, 280, 160, 260}};
   for (const auto& r : regions) EXPECT_GT(Changed(plain, sparkling, r.x, r.y, r.w, r.h), 50) << r.what;
   EXPECT_LT(Changed(plain, sparkling, 1200, 20, 100, 100), 10);  // a quiet corner
-  SaveScreenshot(renderer, width, height, std::string(GAME_DIR) + "/../test-artifacts/sample-sparkles.bmp");
+  EngineTest::SaveScreenshot(renderer, width, height, Artifact("sample-sparkles.bmp"));
 }

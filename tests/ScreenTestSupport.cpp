@@ -1,7 +1,6 @@
 #include "tests/ScreenTestSupport.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <lua.hpp>
 #include <sstream>
 
@@ -26,20 +25,6 @@ function CheckGlobal(className, functionName)
 end
 )";
 }  // namespace
-
-ScopedUserFolder::ScopedUserFolder() {
-  const char* old = std::getenv("XDG_DATA_HOME");
-  hadDataHome_ = old != nullptr;
-  if (old) previousDataHome_ = old;
-  setenv("XDG_DATA_HOME", home_.Path().c_str(), 1);
-}
-
-ScopedUserFolder::~ScopedUserFolder() {
-  if (hadDataHome_)
-    setenv("XDG_DATA_HOME", previousDataHome_.c_str(), 1);
-  else
-    unsetenv("XDG_DATA_HOME");
-}
 
 void ScreenTest::SetUp() {
   SdlWindowTest::SetUp();

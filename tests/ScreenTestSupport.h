@@ -21,22 +21,6 @@
 
 namespace EngineTest {
 
-// The per-user folder under a temporary folder for the lifetime of the
-// object: the automatic save of a game writes the player's profile there.
-class ScopedUserFolder {
- public:
-  ScopedUserFolder();
-  ~ScopedUserFolder();
-  ScopedUserFolder(const ScopedUserFolder&) = delete;
-  ScopedUserFolder& operator=(const ScopedUserFolder&) = delete;
-  const std::string& Path() const { return home_.Path(); }
-
- private:
-  TempDir home_;
-  bool hadDataHome_ = false;
-  std::string previousDataHome_;
-};
-
 class ScreenTest : public SdlWindowTest {
  protected:
   void SetUp() override;

@@ -40,14 +40,11 @@ const auto* const kLogGuard = ::testing::AddGlobalTestEnvironment(new LogGuard);
 // XDG_DATA_HOME, which points into a temporary folder for the whole process.
 class UserFolderGuard : public ::testing::Environment {
  public:
-  void SetUp() override {
-    folder_.reset(new TempDir);
-    setenv("XDG_DATA_HOME", folder_->Path().c_str(), 1);
-  }
+  void SetUp() override { folder_ = std::make_unique<ScopedUserFolder>(); }
   void TearDown() override { folder_.reset(); }
 
  private:
-  std::unique_ptr<TempDir> folder_;
+  std::unique_ptr<ScopedUserFolder> folder_;
 };
 const auto* const kUserFolderGuard = ::testing::AddGlobalTestEnvironment(new UserFolderGuard);
 }  // namespace
@@ -102,6 +99,20 @@ void TempDir::Write(const std::string& name, const std::string& contents) const 
   std::filesystem::create_directories(p.parent_path());
   std::ofstream out(p, std::ios::binary);
   out << contents;
+}
+
+ScopedUserFolder::ScopedUserFolder() {
+  const char* old = std::getenv("XDG_DATA_HOME");
+  hadDataHome_ = old != nullptr;
+  if (old) previousDataHome_ = old;
+  setenv("XDG_DATA_HOME", home_.Path().c_str(), 1);
+}
+
+ScopedUserFolder::~ScopedUserFolder() {
+  if (hadDataHome_)
+    setenv("XDG_DATA_HOME", previousDataHome_.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
 }
 
 ScopedChdir::ScopedChdir(const std::string& path) {

@@ -49,6 +49,22 @@ class TempDir {
   std::string path_;
 };
 
+// The per-user folder under a temporary folder for the lifetime of the
+// object: the automatic save of a game writes the player's profile there.
+class ScopedUserFolder {
+ public:
+  ScopedUserFolder();
+  ~ScopedUserFolder();
+  ScopedUserFolder(const ScopedUserFolder&) = delete;
+  ScopedUserFolder& operator=(const ScopedUserFolder&) = delete;
+  const std::string& Path() const { return home_.Path(); }
+
+ private:
+  TempDir home_;
+  bool hadDataHome_ = false;
+  std::string previousDataHome_;
+};
+
 // Enters a folder for the lifetime of the object.
 class ScopedChdir {
  public:
