@@ -1,13 +1,12 @@
 #include "tests/AudioTestSupport.h"
 
-#include <vorbis/vorbisenc.h>
-
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "framework/FileLayer.h"
+#include "sample/generator/OggEncoders.h"
 
 namespace EngineTest {
 
@@ -17,11 +16,6 @@ float Tone(int frame, int rate) { return 0.25f * std::sin(2.0f * 3.14159265f * 4
 
 void PutLittleEndian(std::string& out, uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xff);
-}
-
-void AppendPage(std::string& out, const ogg_page& page) {
-  out.append(reinterpret_cast<const char*>(page.header), static_cast<size_t>(page.header_len));
-  out.append(reinterpret_cast<const char*>(page.body), static_cast<size_t>(page.body_len));
 }
 
 // A song token is a heap int holding its load number.
@@ -51,59 +45,10 @@ std::string WavBytes(int frames, int channels, int rate) {
 }
 
 std::string OggVorbisBytes(int frames, int channels, int rate) {
-  vorbis_info info;
-  vorbis_info_init(&info);
-  if (vorbis_encode_init_vbr(&info, channels, rate, 0.1f) != 0) std::abort();
-  vorbis_comment comment;
-  vorbis_comment_init(&comment);
-  vorbis_dsp_state dsp;
-  vorbis_analysis_init(&dsp, &info);
-  vorbis_block block;
-  vorbis_block_init(&dsp, &block);
-  ogg_stream_state stream;
-  ogg_stream_init(&stream, 1);
-
-  std::string out;
-  ogg_page page;
-  ogg_packet header, commentHeader, codeHeader;
-  vorbis_analysis_headerout(&dsp, &comment, &header, &commentHeader, &codeHeader);
-  ogg_stream_packetin(&stream, &header);
-  ogg_stream_packetin(&stream, &commentHeader);
-  ogg_stream_packetin(&stream, &codeHeader);
-  while (ogg_stream_flush(&stream, &page) != 0) AppendPage(out, page);
-
-  const int kStep = 1024;
-  int done = 0;
-  bool ended = false;
-  while (!ended) {
-    int count = std::min(kStep, frames - done);
-    if (count > 0) {
-      float** buffer = vorbis_analysis_buffer(&dsp, count);
-      for (int i = 0; i < count; ++i)
-        for (int c = 0; c < channels; ++c) buffer[c][i] = Tone(done + i, rate);
-      vorbis_analysis_wrote(&dsp, count);
-      done += count;
-    } else {
-      vorbis_analysis_wrote(&dsp, 0);  // end of stream
-      ended = true;
-    }
-    while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-      vorbis_analysis(&block, nullptr);
-      vorbis_bitrate_addblock(&block);
-      ogg_packet packet;
-      while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
-        ogg_stream_packetin(&stream, &packet);
-        while (ogg_stream_pageout(&stream, &page) != 0) AppendPage(out, page);
-      }
-    }
-  }
-  while (ogg_stream_flush(&stream, &page) != 0) AppendPage(out, page);
-
-  ogg_stream_clear(&stream);
-  vorbis_block_clear(&block);
-  vorbis_dsp_clear(&dsp);
-  vorbis_comment_clear(&comment);
-  vorbis_info_clear(&info);
+  std::vector<float> samples;
+  for (int f = 0; f < frames; ++f) samples.insert(samples.end(), static_cast<size_t>(channels), Tone(f, rate));
+  std::string out = SampleGen::EncodeOggVorbis(samples, channels, rate, 0.1f, 1);
+  if (out.empty()) std::abort();
   return out;
 }
 

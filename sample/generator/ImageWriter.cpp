@@ -1,8 +1,10 @@
 #include "sample/generator/ImageWriter.h"
 
+#include <jpeglib.h>
+
 #include <cstdio>
 #include <filesystem>
-#include <jpeglib.h>
+#include <fstream>
 
 namespace SampleGen {
 
@@ -15,6 +17,13 @@ void Picture::FillRect(int x, int y, int w, int h, uint32_t argb) {
 void MakeParentFolders(const std::string& path) {
   std::filesystem::path p(path);
   if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
+}
+
+bool WriteBytes(const std::string& path, const std::string& bytes) {
+  MakeParentFolders(path);
+  std::ofstream file(path, std::ios::binary);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(file);
 }
 
 namespace {

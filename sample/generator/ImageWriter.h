@@ -24,5 +24,7 @@ bool WriteJpegWithMask(const std::string& base, const Picture& picture, bool wit
 
 // Creates the folders of a file path.
 void MakeParentFolders(const std::string& path);
+// Writes a whole file, creating its folders; false on failure.
+bool WriteBytes(const std::string& path, const std::string& bytes);
 
 }  // namespace SampleGen

@@ -3,17 +3,15 @@
 // waves and the title screen's ambience, the keeper's voice-over of the intro,
 // the intro's own sound track, and the bells of the lamp and of the help
 // button. Mono, 22050 Hz: small files.
-#include <vorbis/vorbisenc.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "sample/generator/Generator.h"
 #include "sample/generator/ImageWriter.h"
+#include "sample/generator/OggEncoders.h"
 
 namespace SampleGen {
 namespace {
@@ -161,71 +159,9 @@ Samples IntroBells() {
   return out;
 }
 
-void AppendPage(std::string& out, const ogg_page& page) {
-  out.append(reinterpret_cast<const char*>(page.header), static_cast<size_t>(page.header_len));
-  out.append(reinterpret_cast<const char*>(page.body), static_cast<size_t>(page.body_len));
-}
-
 bool WriteOggVorbis(const std::string& path, const Samples& samples) {
-  vorbis_info info;
-  vorbis_info_init(&info);
-  if (vorbis_encode_init_vbr(&info, 1, kRate, 0.2f) != 0) {
-    vorbis_info_clear(&info);
-    return false;
-  }
-  vorbis_comment comment;
-  vorbis_comment_init(&comment);
-  vorbis_dsp_state dsp;
-  vorbis_analysis_init(&dsp, &info);
-  vorbis_block block;
-  vorbis_block_init(&dsp, &block);
-  ogg_stream_state stream;
-  ogg_stream_init(&stream, 0x5eed);
-
-  std::string bytes;
-  ogg_page page;
-  ogg_packet header, commentHeader, codeHeader;
-  vorbis_analysis_headerout(&dsp, &comment, &header, &commentHeader, &codeHeader);
-  ogg_stream_packetin(&stream, &header);
-  ogg_stream_packetin(&stream, &commentHeader);
-  ogg_stream_packetin(&stream, &codeHeader);
-  while (ogg_stream_flush(&stream, &page) != 0) AppendPage(bytes, page);
-
-  const size_t kStep = 1024;
-  size_t done = 0;
-  bool ended = false;
-  while (!ended) {
-    const size_t count = std::min(kStep, samples.size() - done);
-    if (count > 0) {
-      float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(count));
-      for (size_t i = 0; i < count; ++i) buffer[0][i] = std::clamp(samples[done + i], -1.0f, 1.0f);
-      vorbis_analysis_wrote(&dsp, static_cast<int>(count));
-      done += count;
-    } else {
-      vorbis_analysis_wrote(&dsp, 0);
-      ended = true;
-    }
-    while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-      vorbis_analysis(&block, nullptr);
-      vorbis_bitrate_addblock(&block);
-      ogg_packet packet;
-      while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
-        ogg_stream_packetin(&stream, &packet);
-        while (ogg_stream_pageout(&stream, &page) != 0) AppendPage(bytes, page);
-      }
-    }
-  }
-  while (ogg_stream_flush(&stream, &page) != 0) AppendPage(bytes, page);
-  ogg_stream_clear(&stream);
-  vorbis_block_clear(&block);
-  vorbis_dsp_clear(&dsp);
-  vorbis_comment_clear(&comment);
-  vorbis_info_clear(&info);
-
-  MakeParentFolders(path);
-  std::ofstream file(path, std::ios::binary);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(file);
+  const std::string bytes = EncodeOggVorbis(samples, 1, kRate, 0.2f, 0x5eed);
+  return !bytes.empty() && WriteBytes(path, bytes);
 }
 
 }  // namespace

@@ -2,19 +2,14 @@
 // lighthouse at night, its beam sweeping the sky from left to right over
 // three seconds), and "surf", the waves in front of the lighthouse gate, a
 // two-second loop whose file carries its alpha ("surf_.ogv").
-#include <ogg/ogg.h>
-#include <theora/theoraenc.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <fstream>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "sample/generator/Generator.h"
 #include "sample/generator/ImageWriter.h"
+#include "sample/generator/OggEncoders.h"
 
 namespace SampleGen {
 namespace {
@@ -86,88 +81,37 @@ Rgb Surf(int x, int y, int k, int n) {
   return c;
 }
 
-void PagesOut(ogg_stream_state& stream, std::string& out, bool flush) {
-  ogg_page page;
-  while (flush ? ogg_stream_flush(&stream, &page) : ogg_stream_pageout(&stream, &page)) {
-    out.append(reinterpret_cast<const char*>(page.header), static_cast<size_t>(page.header_len));
-    out.append(reinterpret_cast<const char*>(page.body), static_cast<size_t>(page.body_len));
-  }
-}
-
-unsigned char Byte(double v) { return static_cast<unsigned char>(std::lround(std::min(255.0, std::max(0.0, v)))); }
-
 // width and height are multiples of 16, so the picture fills the coded frame.
 bool WriteTheora(const std::string& path, int width, int height, int fps, int frames, const FrameShader& shade) {
-  th_info info;
-  th_info_init(&info);
-  info.frame_width = static_cast<uint32_t>(width);
-  info.frame_height = static_cast<uint32_t>(height);
-  info.pic_width = static_cast<uint32_t>(width);
-  info.pic_height = static_cast<uint32_t>(height);
-  info.fps_numerator = static_cast<uint32_t>(fps);
-  info.fps_denominator = 1;
-  info.aspect_numerator = info.aspect_denominator = 1;
-  info.colorspace = TH_CS_ITU_REC_470BG;
-  info.pixel_fmt = TH_PF_420;
-  info.quality = 48;
-  th_enc_ctx* encoder = th_encode_alloc(&info);
-  th_info_clear(&info);
-  if (!encoder) return false;
+  TheoraSettings settings;
+  settings.frameWidth = settings.picWidth = width;
+  settings.frameHeight = settings.picHeight = height;
+  settings.fps = fps;
+  settings.quality = 48;
+  settings.serial = 0x0bea;
+  TheoraWriter writer(settings);
+  if (!writer.IsOpen()) return false;
+  writer.WriteHeaders();
 
-  ogg_stream_state stream;
-  ogg_stream_init(&stream, 0x0bea);
-  std::string bytes;
-  th_comment comment;
-  th_comment_init(&comment);
-  ogg_packet packet;
-  bool first = true;
-  while (th_encode_flushheader(encoder, &comment, &packet) > 0) {
-    ogg_stream_packetin(&stream, &packet);
-    // The first header goes alone on the first page.
-    if (first) PagesOut(stream, bytes, true);
-    first = false;
-  }
-  PagesOut(stream, bytes, true);
-  th_comment_clear(&comment);
-
-  std::vector<unsigned char> planeY(static_cast<size_t>(width * height));
-  std::vector<unsigned char> planeU(static_cast<size_t>(width * height / 4)), planeV(planeU.size());
+  YuvFrame& picture = writer.Frame();
   for (int k = 0; k < frames; ++k) {
     for (int y = 0; y < height; y += 2)
       for (int x = 0; x < width; x += 2) {
-        double u = 0, v = 0;
+        double cb = 0, cr = 0;
         for (int j = 0; j < 2; ++j)
           for (int i = 0; i < 2; ++i) {
             const Rgb c = shade(x + i, y + j, k, frames);
-            // Studio-range BT.601, as Theora pictures are decoded.
-            planeY[static_cast<size_t>((y + j) * width + x + i)] =
-                Byte(16 + (65.481 * c.r + 128.553 * c.g + 24.966 * c.b) / 255.0);
-            u += 128 + (-37.797 * c.r - 74.203 * c.g + 112.0 * c.b) / 255.0;
-            v += 128 + (112.0 * c.r - 93.786 * c.g - 18.214 * c.b) / 255.0;
+            const Yuv yuv = StudioYuv(c.r, c.g, c.b);
+            picture.SetLuma(x + i, y + j, yuv.y);
+            cb += yuv.cb;
+            cr += yuv.cr;
           }
-        planeU[static_cast<size_t>((y / 2) * (width / 2) + x / 2)] = Byte(u / 4);
-        planeV[static_cast<size_t>((y / 2) * (width / 2) + x / 2)] = Byte(v / 4);
+        picture.SetChroma(x / 2, y / 2, cb / 4, cr / 4);
       }
-    th_ycbcr_buffer buffer;
-    buffer[0] = {width, height, width, planeY.data()};
-    buffer[1] = {width / 2, height / 2, width / 2, planeU.data()};
-    buffer[2] = {width / 2, height / 2, width / 2, planeV.data()};
-    if (th_encode_ycbcr_in(encoder, buffer) != 0) {
-      th_encode_free(encoder);
-      ogg_stream_clear(&stream);
-      return false;
-    }
-    while (th_encode_packetout(encoder, k + 1 == frames, &packet) > 0) ogg_stream_packetin(&stream, &packet);
-    PagesOut(stream, bytes, false);
+    if (!writer.SubmitFrame(k + 1 == frames)) return false;
+    writer.PagesOut(false);
   }
-  PagesOut(stream, bytes, true);
-  ogg_stream_clear(&stream);
-  th_encode_free(encoder);
-
-  MakeParentFolders(path);
-  std::ofstream file(path, std::ios::binary);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(file);
+  return WriteBytes(path, writer.Finish());
 }
 
 }  // namespace
