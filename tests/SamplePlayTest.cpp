@@ -40,6 +40,14 @@ class SamplePlay : public EngineTest::SampleGameTest {
     SampleGameTest::TearDown();
   }
 
+  // The intro over the first screen, played to its end in long frames.
+  void PlayIntro() {
+    for (int frame = 0; frame < 200 && player->mIntro; ++frame) {
+      player->Update(10.0f);
+      player->Draw(*g);
+      g->EndFrame();
+    }
+  }
   KelObject* Object(const char* screen, const char* name) {
     ScreenRecord* record = Screens().screens.At(Screens().screens.IndexOfName(screen));
     return record ? record->scene->FindObject(name) : nullptr;
@@ -62,11 +70,7 @@ TEST_F(SamplePlay, FromTheCottageThroughTheShelfToTheOpenGate) {
   // its intro over it; the intro plays to its end.
   EXPECT_EQ(Current(), "KEEPER_COTTAGE");
   ASSERT_TRUE(player->mIntro);
-  for (int frame = 0; frame < 200 && player->mIntro; ++frame) {
-    player->Update(10.0f);
-    player->Draw(*g);
-    g->EndFrame();
-  }
+  PlayIntro();
   ASSERT_FALSE(player->mIntro);
   EXPECT_TRUE(Flag("INTRO_SEEN"));
   EXPECT_EQ(Current(), "KEEPER_COTTAGE");
@@ -168,6 +172,34 @@ TEST_F(SamplePlay, FromTheCottageThroughTheShelfToTheOpenGate) {
   Frame();
   Screens().HandleCommand("hint", "");
   EXPECT_TRUE(Object("LIGHTHOUSE_GATE", "lighthouse_door_open")->hint);
+}
+
+// The keeper's room, a screen whose play is written in Lua, entered by the
+// cottage's blue door: the mouse reaches its script, which puts the lamp out,
+// and its own door leads back.
+TEST_F(SamplePlay, TheBlueDoorLeadsIntoTheKeepersRoomAndBack) {
+  player->StartGame(true, false);
+  ASSERT_TRUE(player->mScreenSelect);
+  PlayIntro();
+  ASSERT_FALSE(player->mIntro);
+  ASSERT_EQ(Current(), "KEEPER_COTTAGE");
+
+  Click(1000, 440);
+  EXPECT_EQ(Screens().pendingScreen, Screens().screens.IndexOfName("LIGHTHOUSE"));
+  ASSERT_TRUE(FramesUntil([&] { return Current() == "LIGHTHOUSE" && Screens().blackAlpha == 0; }));
+  EXPECT_TRUE(Flag("LIGHTHOUSE_VISITED"));
+  EXPECT_EQ(GetScriptNumber("lamp_lit"), 1);
+
+  Click(1000, 300);
+  EXPECT_EQ(GetScriptNumber("lamp_lit"), 0);
+  KelObject* lamp = Object("LIGHTHOUSE", "lamp");
+  ASSERT_NE(lamp, nullptr);
+  EXPECT_LT(lamp->alpha, 255);
+
+  const float knocks = GetScriptNumber("door_knocks");
+  Click(200, 410);
+  EXPECT_EQ(GetScriptNumber("door_knocks"), knocks + 1);
+  ASSERT_TRUE(FramesUntil([&] { return Current() == "KEEPER_COTTAGE"; }));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ class SampleSceneTest : public ::testing::Test {
 TEST_F(SampleSceneTest, KeepersRoomLoadsAndLinks) {
   KelFile* room = app.GetScene("Lighthouse");
   ASSERT_TRUE(room->loaded);
-  ASSERT_EQ(room->objects.size(), 6u);
+  ASSERT_EQ(room->objects.size(), 7u);  // the last, "nav_back", is the way out
   EXPECT_EQ(room->FindObject("kel_window1")->subScene, app.GetScene("window"));
   EXPECT_TRUE(app.GetScene("window")->loaded);
   EXPECT_EQ(room->FindObjectIndex("#1ROOM_TITLE"), 5);

@@ -57,7 +57,8 @@ Picture CottageBackground() {
 }
 
 // Atlas: keeper_key (0, 0, 48, 48), keeper_note (48, 0, 64, 48),
-// cottage_path (0, 64, 200, 120), cottage_shelf_door (256, 0, 160, 200).
+// cottage_path (0, 64, 200, 120), cottage_shelf_door (256, 0, 160, 200),
+// keeper_room_door (416, 0, 96, 200).
 Picture CottageAtlas() {
   Picture p(512, 256, 0x00000000u);
   DrawKey(p, 0, 0);
@@ -69,6 +70,10 @@ Picture CottageAtlas() {
   p.FillRect(256, 0, 160, 200, StoryArgb(255, 70, 40, 20));
   p.FillRect(266, 10, 140, 180, StoryArgb(255, 110, 70, 35));
   p.FillRect(386, 95, 10, 10, StoryArgb(255, 210, 170, 60));
+  // The door to the keeper's room: painted blue-grey planks, an iron latch.
+  p.FillRect(416, 0, 96, 200, StoryArgb(255, 55, 65, 80));
+  for (int plank = 0; plank < 3; ++plank) p.FillRect(422 + plank * 30, 6, 26, 188, StoryArgb(255, 85, 100, 120));
+  p.FillRect(420, 100, 14, 8, StoryArgb(255, 30, 30, 35));
   return p;
 }
 
