@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/Board.h"
 #include "app/GameApp.h"
+#include "app/MainMenu.h"
 #include "app/ScriptBridge.h"
 #include "framework/Globals.h"
 #include "framework/Graphics.h"
@@ -17,6 +19,8 @@
 #include "framework/particles/Effect.h"
 #include "scene/KelFile.h"
 #include "scene/KelParticleManager.h"
+#include "scene/Player.h"
+#include "scene/ScreenSelect.h"
 #include "scene/SparkleEmitter.h"
 #include "tests/TestSupport.h"
 
@@ -147,6 +151,36 @@ TEST_F(SceneSparklesTest, TheHintTrailFliesFromTheButtonToTheObjectInOneSecondAn
   EXPECT_EQ(Newest(trail, 1)[0]->age, 0);
   Update(1);
   EXPECT_GT(Newest(trail, 1)[0]->age, 0);
+}
+
+// In a game, the trail leaves from the panel's "HINTSTART" object instead.
+TEST_F(SceneSparklesTest, TheHintTrailOfAGameLeavesFromThePanelsHintStart) {
+  dir.Write("data/xml/panel.xml",
+            R"(<resource><object><properties name="HINTSTART" x="1300" y="726"/></object></resource>)");
+  KelFile panel(app.get(), "panel", false);
+  KelObject* start = panel.FindObject("HINTSTART");
+  ASSERT_NE(start, nullptr);
+  start->screenX = 1300;  // where the panel's drawing put it
+  start->screenY = 726;
+  auto* board = new Board(app.get());  // the application deletes it
+  board->mainMenu = std::make_unique<MainMenu>(app.get());
+  Player* player = new Player(app.get(), board->mainMenu.get());
+  board->mainMenu->player.reset(player);
+  player->mScreenSelect = std::make_unique<ScreenSelect>(app.get(), player);
+  player->mScreenSelect->guiPanel = &panel;
+
+  KelObject& chest = Object("chest");
+  chest.hint = true;
+  chest.screenX = 400;
+  chest.screenY = 300;
+  Update(4);
+  for (const SparkleParticle* p : Newest(*scene->hintEmitter, 5)) {
+    const float share = (p->x - 1300) / (400 - 1300);
+    EXPECT_GT(share, 0.3f);
+    EXPECT_LT(share, 0.6f);
+    EXPECT_NEAR(p->y, 726 + share * (300 - 726), 1e-3);
+  }
+  player->mScreenSelect->guiPanel = nullptr;
 }
 
 TEST_F(SceneSparklesTest, TheBackNavigationTrailAimsAtTheBottomCentre) {
