@@ -38,7 +38,7 @@ class SampleEffectsTest : public EngineTest::SampleGameTest {
   }
   Player& Game() { return *player; }
   KelFile* SceneOf(const char* screen) {
-    return Screens().screens.At(Screens().screens.IndexOfName(screen))->scene.get();
+    return Record(screen)->scene.get();
   }
   // Frames of two hundredths of a second, the scene drawn after each.
   void Play(KelFile& scene, int frames) {
@@ -113,7 +113,7 @@ TEST_F(SampleEffectsTest, TheGateGlowsSleepsShinesAndTheKeySetsOffBolts) {
   EXPECT_EQ(lamp->fx, nullptr);
   EXPECT_NE(lamp->particleEffect, nullptr);  // "lanternglow" of the particle library
 
-  Click(Game().FindItem("cottage_path", Screens().screens.At(Screens().screens.IndexOfName("KEEPER_COTTAGE"))));
+  Click(Game().FindItem("cottage_path", Record("KEEPER_COTTAGE")));
   // The story begins in the cottage: the path leads through the black.
   const int gateScreen = Screens().screens.IndexOfName("LIGHTHOUSE_GATE");
   for (int i = 0; i < 200 && Screens().currentScreen != gateScreen; ++i) Screens().Update(2);

@@ -3,6 +3,7 @@
 #include "app/ScriptBridge.h"
 #include "framework/GameResources.h"
 #include "framework/Globals.h"
+#include "framework/Random.h"
 #include "scene/ParticleBatch.h"
 
 namespace EngineTest {
@@ -17,6 +18,9 @@ void SampleGameTest::SetUp() {
   g->SetRenderer(renderer);
   g->SetTargetSize(width, height);
   Engine::ResetParticleBatch();
+  // The engine's generator as a program starts with it, so that the effects
+  // play the same whichever tests ran before in the process.
+  Engine::SeedRand(1);
 }
 
 void SampleGameTest::TearDown() {

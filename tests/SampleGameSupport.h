@@ -29,6 +29,10 @@ class SampleGameTest : public SdlWindowTest {
   // The title screen and its Player; the game is not started yet.
   void MakePlayer();
   Engine::ScreenSelect& Screens() { return *player->mScreenSelect; }
+  // The story's screen of that name; null when there is none.
+  ScreenRecord* Record(const std::string& screen) {
+    return Screens().screens.At(Screens().screens.IndexOfName(screen));
+  }
 
   // One frame of the game: update, then draw.
   void Frame();

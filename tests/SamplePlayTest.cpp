@@ -49,7 +49,7 @@ class SamplePlay : public EngineTest::SampleGameTest {
     }
   }
   KelObject* Object(const char* screen, const char* name) {
-    ScreenRecord* record = Screens().screens.At(Screens().screens.IndexOfName(screen));
+    ScreenRecord* record = Record(screen);
     return record ? record->scene->FindObject(name) : nullptr;
   }
   bool Flag(const std::string& name) const {
