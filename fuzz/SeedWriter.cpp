@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/ImageFixtures.h"
+#include "tests/support/ImageFixtures.h"
 
 using namespace EngineTest;
 

@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+
+#include "app/GameApp.h"
+#include "app/PropertyStore.h"
+#include "framework/SDLMixerSoundManager.h"
+#include "tests/support/AudioTestSupport.h"
+#include "framework/FileLayer.h"
+#include "framework/GameResources.h"
+#include "framework/Globals.h"
+#include "scene/KelFile.h"
+#include "tests/support/TestSupport.h"
+
+using namespace Engine;
+
+namespace {
+const char* const kDefault =
+    "<variables>\n"
+    "  <string name=\"LOCALE\" val=\"de\"/>\n"
+    "  <string name=\"GAME_TITLE\" val=\"Sample\"/>\n"
+    "  <string name=\"PROD_NAME\" val=\"SampleGame\"/>\n"
+    "  <string name=\"GREETING\" val=\"Hello\"/>\n"
+    "  <other name=\"IGNORED\" val=\"x\"/>\n"
+    "  <string name=\"GAMEWIDTH\" val=\"1280\"/>\n"
+    "  <string name=\"GAMEWIDTHNOWIDESCREEN\" val=\"1000\"/>\n"
+    "</variables>\n";
+const char* const kGerman = "<variables><string name=\"GREETING\" val=\"Hallo\"/></variables>";
+}  // namespace
+
+TEST(GameApp, VariablesOverrideInOrderAndSizesDefaultTogether) {
+  EngineTest::TempDir dir;
+  dir.Write("default.xml", kDefault);
+  dir.Write("de/lang.xml", kGerman);
+  EngineTest::ScopedChdir in(dir.Path());
+  GameApp app;
+  EXPECT_EQ(app.language, "de");
+  EXPECT_EQ(app.GetString("GREETING"), "Hallo");
+  EXPECT_EQ(app.GetString("IGNORED"), "");
+  EXPECT_EQ(app.title, "Sample");
+  EXPECT_EQ(app.productName, "SampleGame");
+  // GAMEHEIGHT is missing, so all three sizes take their defaults.
+  EXPECT_EQ(app.wideWidth, 1366);
+  EXPECT_EQ(app.narrowWidth, 1024);
+  EXPECT_EQ(app.gameHeight, 768);
+  EXPECT_EQ(app.logicalWidth, 1366);
+  EXPECT_EQ(TheGame(), &app);
+}
+
+TEST(GameApp, WithoutVariableFilesTheDefaultsHold) {
+  EngineTest::TempDir dir;
+  EngineTest::ScopedChdir in(dir.Path());
+  GameApp app;
+  EXPECT_EQ(app.language, "en");
+  EXPECT_TRUE(app.customCursors);
+  EXPECT_EQ(app.environmentVolume, 0.75f);
+  EXPECT_EQ(app.voiceVolume, 0.75f);
+}
+
+namespace {
+// Scenes that the test builds by hand: "loop" asks for itself while it is
+// built, "ping" and "pong" ask for each other.
+class SceneCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app.reset(new GameApp);
+    app->sceneFactory = [this](const std::string& name) {
+      ++built[ToLower(name)];
+      auto scene = std::make_unique<KelFile>(app.get(), name, false);
+      if (scene->name == "loop") inner = app->GetScene("LOOP");
+      if (scene->name == "ping") inner = app->GetScene("pong");
+      if (scene->name == "pong") inner = app->GetScene("ping");
+      scene->loaded = scene->name != "missing";
+      return scene;
+    };
+  }
+  EngineTest::TempDir dir;
+  EngineTest::ScopedChdir in{dir.Path()};
+  std::unique_ptr<GameApp> app;
+  std::map<std::string, int> built;
+  KelFile* inner = nullptr;
+};
+}  // namespace
+
+TEST_F(SceneCacheTest, EachSceneIsLoadedOnceByName) {
+  KelFile* a = app->GetScene("Cursors");
+  EXPECT_EQ(app->GetScene("cursors"), a);
+  EXPECT_EQ(built["cursors"], 1);
+  KelFile* missing = app->GetScene("missing");
+  EXPECT_EQ(missing->name, "null");
+  EXPECT_FALSE(missing->loaded);
+  EXPECT_EQ(app->GetScene("missing"), missing);
+  EXPECT_EQ(built["missing"], 2);  // a failed name is tried again
+}
+
+TEST_F(SceneCacheTest, SceneAskingForItselfGetsTheNullScene) {
+  EngineTest::ExpectLog log;
+  KelFile* loop = app->GetScene("loop");
+  EXPECT_EQ(loop->name, "loop");
+  EXPECT_EQ(inner, app->GetNullScene());
+  EXPECT_TRUE(log.Contains("loop"));
+  KelFile* ping = app->GetScene("ping");
+  EXPECT_EQ(ping->name, "ping");
+  EXPECT_EQ(app->GetScene("pong")->name, "pong");  // cached while ping was built
+  EXPECT_EQ(built["ping"], 1);
+  EXPECT_EQ(built["pong"], 1);
+}
+
+namespace {
+class GameAppSound : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir.Write("sounds/voiceovers/intro1.wav", EngineTest::WavBytes(2205));
+    dir.Write("sounds/click.wav", EngineTest::WavBytes(2205));
+    app.reset(new GameApp);
+    app->soundManager.reset(new SDLMixerSoundManager(mixer, [this] { return clock; }));
+  }
+  int PlayingChannels() const {
+    int n = 0;
+    for (const auto& c : mixer.channels) n += c.playing ? 1 : 0;
+    return n;
+  }
+  EngineTest::TempDir dir;
+  EngineTest::ScopedChdir in{dir.Path()};
+  EngineTest::RecordingMixer mixer;
+  uint32_t clock = 1000;
+  std::unique_ptr<GameApp> app;
+};
+}  // namespace
+
+TEST_F(GameAppSound, VoiceVolumeSecondInstanceAndStop) {
+  mixer.OpenAudio(44100, AUDIO_S16SYS, 2, 1024);
+  app->voiceVolume = 0.5f;
+  ASSERT_TRUE(app->PlaySound("Voiceovers/Intro1", 1.0f, 1.0f, false, false));
+  ASSERT_EQ(app->playingNames, std::vector<std::string>{"voiceovers/intro1"});
+  EXPECT_EQ(PlayingChannels(), 1);
+  EXPECT_EQ(mixer.channels[0].volume, 48);  // base 0.5 under the current sound volume 0.75
+  ASSERT_TRUE(app->PlaySound("voiceovers/intro1", 1.0f, 1.0f, false, false));
+  EXPECT_EQ(PlayingChannels(), 2);  // still playing: a second instance
+  EXPECT_EQ(app->playingNames.size(), 1u);
+  ASSERT_TRUE(app->PlaySound("VOICEOVERS/INTRO1", 0, 0, true, false));
+  EXPECT_EQ(PlayingChannels(), 0);
+  EXPECT_TRUE(app->playingNames.empty());
+  EXPECT_TRUE(app->PlaySound("never/played", 0, 0, true, false));  // nothing to stop
+  EXPECT_FALSE(app->PlaySound("missing", 1, 1, false, false));
+  EXPECT_EQ(app->GetSfxVolume(), app->currentSoundVolume);  // the master is put back
+}
+
+TEST_F(GameAppSound, ANewSoundNeverRaisesThePlayingOnes) {
+  mixer.OpenAudio(44100, AUDIO_S16SYS, 2, 1024);
+  app->SetSfxVolume(0.25f);
+  app->currentSoundVolume = 0.25f;
+  ASSERT_TRUE(app->PlaySound("click", 1.0f, 1.0f, false, true));
+  EXPECT_EQ(mixer.channels[0].volume, 32);
+  for (auto& channel : mixer.channels) channel.loudest = -1;
+  ASSERT_TRUE(app->PlaySound("click", 1.0f, 1.0f, false, false));
+  EXPECT_LE(mixer.channels[0].loudest, 32);
+  EXPECT_LE(mixer.channels[1].loudest, 32);
+  EXPECT_EQ(mixer.channels[1].volume, 32);
+  EXPECT_EQ(app->GetSfxVolume(), 0.25f);
+}
+
+TEST_F(GameAppSound, AKnownSoundWithoutAFreeChannelStillAnswersTrue) {
+  mixer.OpenAudio(44100, AUDIO_S16SYS, 2, 1024);
+  for (int i = 0; i < 8; ++i) ASSERT_TRUE(app->PlaySound("click", 1.0f, 1.0f, false, true));
+  ASSERT_EQ(PlayingChannels(), 8);
+  EXPECT_TRUE(app->PlaySound("click", 1.0f, 1.0f, false, false));
+  EXPECT_EQ(PlayingChannels(), 8);
+}
+
+TEST_F(GameAppSound, VolumeRangeAndStopAll) {
+  mixer.OpenAudio(44100, AUDIO_S16SYS, 2, 1024);
+  for (int i = 0; i < 6; ++i) ASSERT_TRUE(app->PlaySound("click", 0.5f, 1.0f, false, false));
+  for (int c = 0; c < 6; ++c) {
+    EXPECT_GE(mixer.channels[c].volume, 48) << c;  // 0.5 .. 0.998 under a master of 0.75
+    EXPECT_LE(mixer.channels[c].volume, 95) << c;
+  }
+  app->StopAllSounds();
+  EXPECT_EQ(PlayingChannels(), 0);
+  EXPECT_TRUE(app->playingIds.empty());
+  EXPECT_EQ(mixer.liveChunks, 0);
+}
+
+TEST(GameResources, FontsByLanguageAndStringTable) {
+  struct Row {
+    const char *value, *language;
+    int size;
+    const char* path;
+  } rows[] = {
+      {"", "en", 20, "data/fonts/philosopher20bold.txt"},
+      {"", "en", 30, "data/fonts/philosopher30bold.txt"},
+      {"fancy", "de", 25, "data/fonts/fancy.txt"},
+      {"", "ru1", 25, "ru/data/fonts/philosopher25bold.txt"},
+      {"fancy", "ru1", 30, "ru/data/fonts/fancy.txt"},
+      {"", "ru", 20, "data/fonts/philosopher20bold.txt"},
+  };
+  for (const Row& r : rows) EXPECT_EQ(GameFontPath(r.value, r.size, r.language), r.path);
+}
+
+TEST(GameResources, NamedBigFontIsTheMediumFontOutsideRu1) {
+  EngineTest::TempDir dir;
+  EngineTest::ScopedChdir in(dir.Path());
+  EngineTest::ExpectLog log;  // no font files here
+  for (const char* language : {"en", "ru1"}) {
+    GameApp app;
+    app.language = language;
+    app.SetString("BIG_FONT", "headline");
+    AssignInitResources(app.resourceManager.get());
+    ASSERT_NE(DefaultFont, nullptr);
+    EXPECT_NE(DefaultFont, MediumFont);
+    EXPECT_EQ(BigFont == MediumFont, std::string(language) == "en") << language;
+  }
+  EXPECT_EQ(DefaultFont, nullptr);  // released with the application
+}
+
+namespace {
+// A per-user folder of the test's own (SDL finds it through XDG_DATA_HOME).
+class UserFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* old = std::getenv("XDG_DATA_HOME");
+    hadOld_ = old != nullptr;
+    if (old) old_ = old;
+    setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
+    game.Write("default.xml", "<variables><string name=\"PROD_NAME\" val=\"Settings Test\"/></variables>");
+  }
+  void TearDown() override {
+    if (hadOld_)
+      setenv("XDG_DATA_HOME", old_.c_str(), 1);
+    else
+      unsetenv("XDG_DATA_HOME");
+  }
+  EngineTest::TempDir home, game;
+  EngineTest::ScopedChdir in{game.Path()};
+
+ private:
+  bool hadOld_ = false;
+  std::string old_;
+};
+}  // namespace
+
+TEST_F(UserFolderTest, SettingsRoundTrip) {
+  {
+    GameApp first;
+    EXPECT_FALSE(first.windowed);  // a first start runs full screen
+    EXPECT_NE(first.GetUserFolder().find("Settings Test"), std::string::npos);
+    first.windowed = true;
+    first.SetMusicVolume(0.0f);
+    first.SetSfxVolume(0.5f);
+    first.voiceVolume = 0.25f;
+    first.customCursors = false;
+    ASSERT_TRUE(first.SaveSettings());
+  }
+  GameApp second;
+  EXPECT_TRUE(second.windowed);  // FULLSCREEN absent
+  EXPECT_EQ(second.GetMusicVolume(), 0.0f);
+  EXPECT_EQ(second.GetSfxVolume(), 0.5f);
+  EXPECT_EQ(second.voiceVolume, 0.25f);
+  EXPECT_EQ(second.environmentVolume, 0.75f);
+  EXPECT_FALSE(second.customCursors);
+  EXPECT_TRUE(second.widescreen);
+}
+
+TEST_F(UserFolderTest, ShutdownSavesOnceAndSetsQuit) {
+  GameApp app;
+  app.Shutdown();
+  EXPECT_TRUE(app.quit);
+  PropertyStore store;
+  ASSERT_TRUE(store.Load("settings"));
+  EXPECT_EQ(store.GetNumber("FULLSCREEN"), 1.0f);
+  app.windowed = true;
+  app.Shutdown();  // the quit path runs it again: nothing more happens
+  ASSERT_TRUE(store.Load("settings"));
+  EXPECT_EQ(store.GetNumber("FULLSCREEN"), 1.0f);
+}
