@@ -24,6 +24,8 @@ class SilentHost : public MiniGameHost {
   bool PlaySound(const std::string&, float, float, bool, bool) override { return false; }
   std::string GetString(const std::string&) override { return std::string(); }
   void SetBlackBarText(const std::string&) override {}
+  void ShowTip(const std::string&) override {}
+  int Difficulty() override { return 0; }
   void SetCursor(const std::string&) override {}
   std::unique_ptr<Image> LoadPicture(const std::string&) override { return nullptr; }
   bool IsInputLocked() override { return false; }
@@ -39,7 +41,7 @@ MiniGame::MiniGame(int kind, KelFile* board, std::unique_ptr<MiniGameHost> host)
 
 MiniGame::~MiniGame() = default;
 
-bool MiniGame::CanSkip() { return !solved_; }
+bool MiniGame::CanSkip() { return false; }
 
 bool MiniGame::Skip() {
   if (solved_) return true;
@@ -64,6 +66,19 @@ KelObject* MiniGame::Bind(const std::string& objectName) {
   standIn->hidden = true;
   standIns_.push_back(std::move(standIn));
   return standIns_.back().get();
+}
+
+KelObject* MiniGame::BindHidden(const std::string& objectName) {
+  KelObject* object = Bind(objectName);
+  object->Hide(false);
+  object->alpha = 255;
+  return object;
+}
+
+bool MiniGame::Covers(KelObject* object, int boardX, int boardY) {
+  if (!scene || !object) return false;
+  Image* picture = scene->atlas ? scene->atlas.get() : object->ownImage.get();
+  return object->PixelAt(boardX, boardY, picture, scene, false) > 0;
 }
 
 KelObject* MiniGame::ObjectAt(int x, int y, int searchSize, int threshold) {
