@@ -4,6 +4,7 @@
 // the intro's own sound track, and the bells of the lamp and of the help
 // button. Mono, 22050 Hz: small files.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -12,6 +13,7 @@
 #include "sample/generator/Generator.h"
 #include "sample/generator/ImageWriter.h"
 #include "sample/generator/OggEncoders.h"
+#include "sample/generator/Tones.h"
 
 namespace SampleGen {
 namespace {
@@ -177,6 +179,16 @@ SAMPLE_GENERATOR(SampleSounds) {
          WriteOggVorbis(sounds + "lamp_lit.ogg", Bells({-9, -5, -2, 3}, 0.18, 2.0)) &&
          WriteOggVorbis(sounds + "gui/hint.ogg", Bells({3, 7}, 0.12, 0.8)) &&
          WriteOggVorbis(sounds + "gui/hint_ready.ogg", Bells({10}, 0.0, 0.5));
+}
+
+bool WriteTones(const std::string& gameFolder, const std::vector<Tone>& tones) {
+  for (const Tone& tone : tones) {
+    std::string file;
+    for (char c : tone.name) file += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!WriteOggVorbis(gameFolder + "/sounds/" + file + ".ogg", Bells(tone.notes, tone.step, tone.seconds)))
+      return false;
+  }
+  return true;
 }
 
 }  // namespace SampleGen
