@@ -17,8 +17,7 @@ uint8_t Modulate(uint8_t value, uint8_t factor) {
 }
 }  // namespace
 
-Graphics::Graphics()
-    : triangles_(new TriangleVertex[kMaxBatchTriangles * 3]), geometry_(kMaxBatchTriangles * 3) {}
+Graphics::Graphics() : triangles_(new TriangleVertex[kMaxBatchTriangles * 3]), geometry_(kMaxBatchTriangles * 3) {}
 
 Graphics::~Graphics() = default;
 
@@ -39,10 +38,12 @@ void Graphics::SetClipRect(int x, int y, int width, int height) {
   FlushBatch();
   if (!renderer_) return;
   float sx = ScaleX(), sy = ScaleY();
-  SDL_Rect clip{static_cast<int>((x + PanX()) * sx), static_cast<int>((y + PanY()) * sy),
-                static_cast<int>(width * sx), static_cast<int>(height * sy + 1)};
+  SDL_Rect clip{static_cast<int>((x + PanX()) * sx), static_cast<int>((y + PanY()) * sy), static_cast<int>(width * sx),
+                static_cast<int>(height * sy + 1)};
   SDL_RenderSetClipRect(renderer_, &clip);
 }
+
+void Graphics::ResetClipRect() { SetClipRect(0, 0, LogicalWidth(), LogicalHeight()); }
 
 void Graphics::DrawImage(Image* image, int x, int y) {
   if (!PrepareTexture(image)) return;
@@ -144,8 +145,8 @@ void Graphics::DrawBatch() {
 void Graphics::AddTriangles(Image* image, const TriangleVertex* triangles, int count) {
   if (!renderer_) return;
   if (image && !PrepareTexture(image)) return;
-  bool keep = batchDrawMode_ == drawMode_ && batchColorize_ == colorizeImages_ && batchImage_ == image &&
-              count != 0 && triangleCount_ + count < kMaxBatchTriangles;
+  bool keep = batchDrawMode_ == drawMode_ && batchColorize_ == colorizeImages_ && batchImage_ == image && count != 0 &&
+              triangleCount_ + count < kMaxBatchTriangles;
   if (!keep && triangleCount_ > 0) DrawBatch();
   batchDrawMode_ = drawMode_;
   batchColorize_ = colorizeImages_;

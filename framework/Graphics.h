@@ -70,6 +70,8 @@ class Graphics {
 
   // Flushes, then clips to the rectangle (scaled, with the scene transform).
   void SetClipRect(int x, int y, int width, int height);
+  // Clips to the whole logical screen.
+  void ResetClipRect();
 
   // Images: each draws nothing for a null image or one that cannot be loaded.
   void DrawImage(Image* image, int x, int y);

@@ -1,8 +1,10 @@
 #include "minigames/MiniGame.h"
 
+#include <cmath>
 #include <utility>
 
 #include "framework/FileLayer.h"
+#include "framework/Graphics.h"
 #include "framework/Image.h"
 #include "framework/Log.h"
 #include "framework/Random.h"
@@ -134,6 +136,25 @@ void MiniGame::DrawBoard(Graphics& g) {
   // Back to front: a scene shown twice gets its first state back.
   for (auto entry = muted.rbegin(); entry != muted.rend(); ++entry) entry->first->drawEventsMuted = entry->second;
 }
+
+void MiniGame::DrawGlow(Graphics& g, KelObject* object, float alpha) {
+  if (!object) return;
+  const float alphaBefore = object->alpha;
+  const bool additiveBefore = object->additive;
+  object->alpha = alpha;
+  object->additive = true;
+  object->Draw(g, nullptr, nullptr);
+  object->additive = additiveBefore;
+  object->alpha = alphaBefore;
+}
+
+float MiniGame::PulseAlpha(float clock) { return std::fabs(std::sin(clock * 5) * 150); }
+
+void MiniGame::ClipToBoard(Graphics& g, int width, int height) const {
+  g.SetClipRect(scene ? TruncateToInt(scene->offsetX) : 0, scene ? TruncateToInt(scene->offsetY) : 0, width, height);
+}
+
+void MiniGame::ClipToScreen(Graphics& g) { g.ResetClipRect(); }
 
 int MiniGame::RandomBelow(int count) {
   const int value = Rand();

@@ -103,6 +103,15 @@ class MiniGame : public CEventListener {
   // The board drawn again over the screen manager's drawing, without its
   // draw events: the scripts hear "_draw" once per frame.
   void DrawBoard(Graphics& g);
+  // The object drawn once more over the board, additively at that alpha: the
+  // glow of a picked piece. Its own alpha and additive flag are put back.
+  static void DrawGlow(Graphics& g, KelObject* object, float alpha);
+  // The glow's pulse most pick-two boards use: |sin(clock x 5) x 150|.
+  static float PulseAlpha(float clock);
+  // Drawing limited to the board's rectangle from the scene's offset (a
+  // close-up is 640 by 480), and back to the whole screen.
+  void ClipToBoard(Graphics& g, int width, int height) const;
+  static void ClipToScreen(Graphics& g);
 
   // rand() % count from the engine's generator, always drawing one value;
   // 0 for a count below 1 (a board without objects).

@@ -25,11 +25,13 @@ class ProbeGame : public MiniGame {
   using MiniGame::Covers;
   using MiniGame::Difficulty;
   using MiniGame::DrawBoard;
+  using MiniGame::DrawGlow;
   using MiniGame::HelpText;
   using MiniGame::HintPicture;
   using MiniGame::NameIs;
   using MiniGame::NameStartsWith;
   using MiniGame::ObjectAt;
+  using MiniGame::PulseAlpha;
   using MiniGame::RandomBelow;
   using MiniGame::RunAction;
   using MiniGame::ShowTip;
@@ -255,4 +257,24 @@ TEST_F(MiniGameTest, WithoutAHostNothingIsReported) {
   alone.Solve();
   EXPECT_TRUE(alone.IsSolved());
   EXPECT_EQ(alone.HelpText("ANY"), "");
+}
+
+// A picked piece glows: drawn once more, additively, at the pulse's alpha,
+// and then it is as it was, faded or not.
+TEST_F(MiniGameTest, AGlowDrawsThePieceAgainAndLeavesItAsItWas) {
+  KelObject& piece = EngineTest::AddObject(*board, "piece_1", 100, 100, FrameRect{0, 0, 16, 16});
+  board->atlas.reset(EngineTest::PictureImage(renderer, 32, 32, std::vector<uint32_t>(32 * 32, 0xFF4080FFu)));
+  piece.alpha = 90;  // fading out
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  ProbeGame::DrawGlow(*g, &piece, 255);
+  g->EndFrame();
+  EXPECT_EQ(piece.alpha, 90);
+  EXPECT_FALSE(piece.additive);
+  const Color glowing = PixelAt(100, 100);
+  EXPECT_GT(glowing.blue, 200);
+  EXPECT_GT(glowing.green, 100);
+  ProbeGame::DrawGlow(*g, nullptr, 255);
+  EXPECT_FLOAT_EQ(ProbeGame::PulseAlpha(0), 0);
+  EXPECT_NEAR(ProbeGame::PulseAlpha(static_cast<float>(M_PI) / 10), 150, 1e-3);
 }
