@@ -15,6 +15,7 @@
 #include "app/Intro.h"
 #include "app/IntroClip.h"
 #include "framework/Graphics.h"
+#include "framework/MemoryImage.h"
 #include "framework/SDLMixerMusicInterface.h"
 #include "framework/SDLMixerSoundManager.h"
 #include "scene/StoryLink.h"
@@ -112,7 +113,6 @@ class FakeClipSource : public IntroClipSource {
   int live = 0;
   FakeClip* last = nullptr;
 };
-
 
 std::string Settings(const std::string& settings) { return "<settings>" + settings + "</settings>"; }
 
@@ -486,6 +486,37 @@ TEST_F(IntroTest, LoopActionsAtEachWrapAndTheFirstFrameActionOnce) {
   video.PlayClip();
   for (int i = 0; i < 3; ++i) Frame(video, 15.0f, shore);
   EXPECT_FALSE(HasFlag("FIRST_FRAME")) << "once per object, not per open";
+  SetGameLink(&link);
+}
+
+// A scene's video object whose first frame's story action stops that same
+// video: the object's drawing goes on without it.
+TEST_F(IntroTest, AVideoObjectStoppedByItsOwnFirstFrameActionIsNotReadAfterwards) {
+  int shore = AddScreen("shore", {"video_waves"});
+  KelObject* waves = Object(shore, "video_waves");
+  waves->videoFlag = 1;
+  waves->alpha = 255;
+  waves->ownImage = std::make_unique<MemoryImage>(4, 2);  // the poster
+  Player::Item& init = AddItem(shore, "INIT");
+  AddAction(init, "FRAME_1_WAVES", "SET=FIRST_FRAME STOP=video_waves");
+  struct GameRuns : StoryLink {
+    explicit GameRuns(ScreenSelect* s) : StoryLink(nullptr), screens(s) {}
+    bool GameInProgress() override { return true; }
+    ScreenSelect* GameScreens() override { return screens; }
+    ScreenSelect* screens;
+  } running(&Screens());
+  SetGameLink(&running);
+  WriteVideo("waves", Settings(Int("LOOP", 1)));
+
+  Graphics g;
+  waves->Draw(g, nullptr, nullptr);  // makes the video, paused until the story plays it
+  ASSERT_NE(waves->video, nullptr);
+  waves->video->PlayClip();
+  waves->video->Tick(15.0f, &Screens(), SceneOf(shore));
+  waves->Draw(g, nullptr, nullptr);
+  EXPECT_TRUE(HasFlag("FIRST_FRAME"));
+  EXPECT_EQ(waves->video, nullptr);
+  EXPECT_EQ(clips.live, 0);
   SetGameLink(&link);
 }
 
