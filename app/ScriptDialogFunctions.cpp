@@ -146,8 +146,12 @@ int Console(lua_State* L) {
     Player::ParseScript(text.c_str(), commands);
     ScreenSelect* screens = player->mScreenSelect.get();
     player->BindCommandTargets(commands, screens ? screens->currentScreen : -1);
-    Player::Item section;
-    player->RunCommandList(commands, &section, false);
+    // The list runs with an empty section of its own. CURSOR may make it the
+    // held item, which must outlive this call: the Player then keeps it.
+    auto section = std::make_unique<Player::Item>();
+    Player::Item* running = section.get();
+    player->RunCommandList(commands, running, false);
+    if (screens && screens->heldItem == running) player->mConsoleSection = std::move(section);
   }
   return args.Nothing();
 }
