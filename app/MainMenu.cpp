@@ -1,7 +1,6 @@
 #include "app/MainMenu.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "app/Board.h"
 #include "app/DialogModal.h"
@@ -30,9 +29,6 @@ const char* const kLastProfile = "last.profile";
 MainMenu* liveMenu = nullptr;
 
 std::string ProfileFileName(int n) { return StrFormat("%d.profile", n); }
-
-// A number argument: the decimal number at the start of the text, 0 when none.
-int LeadingNumber(const std::string& text) { return std::atoi(text.c_str()); }
 
 // A profile record holds at most this many bytes of a name; a longer typed
 // name is cut where a UTF-8 character begins, so that the name compared with

@@ -1,8 +1,7 @@
 // The script functions for the cursor, dialogs and commands: opening and
 // closing dialogs, the Player's command words, the console and the engine
 // commands by name that also reach the title screen.
-#include <climits>
-#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,15 +25,6 @@ namespace {
 ScreenSelect* Screens() {
   Player* player = ScriptPlayer();
   return player ? player->mScreenSelect.get() : nullptr;
-}
-
-// The decimal number at the start of the text, 0 when there is none; out of
-// range it stays at the nearest int.
-int LeadingNumber(const std::string& text) {
-  long value = std::strtol(text.c_str(), nullptr, 10);
-  if (value > INT_MAX) return INT_MAX;
-  if (value < INT_MIN) return INT_MIN;
-  return static_cast<int>(value);
 }
 
 bool StartsWithIgnoreCase(const std::string& text, const std::string& prefix) {
