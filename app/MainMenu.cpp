@@ -414,11 +414,13 @@ void MainMenu::RestoreLoadingBar() {
   loadingBar_ = nullptr;
 }
 
+// The dialog on top comes first: the in-game menu opened with Escape over a
+// full-screen cut-scene must take the mouse, not the video's skip interface.
 void MainMenu::MouseMove(int x, int y) {
-  if (CEventListener* video = PlayingVideo())
-    video->MouseMove(x, y);
-  else if (DialogModal* top = DialogModal::Top())
+  if (DialogModal* top = DialogModal::Top())
     top->KelFile::MouseMove(x, y);
+  else if (CEventListener* video = PlayingVideo())
+    video->MouseMove(x, y);
   else if (player)
     player->MouseMove(x, y);
   else
@@ -426,10 +428,10 @@ void MainMenu::MouseMove(int x, int y) {
 }
 
 void MainMenu::MouseDown(int x, int y, int button) {
-  if (CEventListener* video = PlayingVideo()) {
-    video->MouseDown(x, y, button);
-  } else if (DialogModal* top = DialogModal::Top()) {
+  if (DialogModal* top = DialogModal::Top()) {
     if (!top->IsClosing()) top->KelFile::MouseDown(x, y);
+  } else if (CEventListener* video = PlayingVideo()) {
+    video->MouseDown(x, y, button);
   } else if (player) {
     player->MouseDown(x, y, button);
   } else {
@@ -438,10 +440,10 @@ void MainMenu::MouseDown(int x, int y, int button) {
 }
 
 void MainMenu::MouseUp(int x, int y, int button) {
-  if (CEventListener* video = PlayingVideo())
-    video->MouseUp(x, y, button);
-  else if (DialogModal* top = DialogModal::Top())
+  if (DialogModal* top = DialogModal::Top())
     top->KelFile::MouseUp(x, y);
+  else if (CEventListener* video = PlayingVideo())
+    video->MouseUp(x, y, button);
   else if (player)
     player->MouseUp(x, y, button);
   else

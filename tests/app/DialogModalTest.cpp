@@ -213,16 +213,35 @@ TEST_F(DialogTest, TopDialogTakesTheMouseAndNoPressesWhileClosing) {
   EXPECT_EQ(Eval("mainmenu_presses or 0"), 0);
 }
 
-TEST_F(DialogTest, PlayingCutSceneTakesTheMouseBeforeTheDialog) {
+// The in-game menu opened with Escape during a full-screen cut-scene: the
+// dialog on top takes the mouse, the video only once no dialog is open.
+TEST_F(DialogTest, TheDialogTakesTheMouseBeforeAPlayingCutScene) {
   WriteDialog("confirm", "");
   Menu().player = std::make_unique<Player>(&App(), &Menu());
-  Menu().player->mIntro = std::make_unique<Intro>("clip", true, false, false, true);
+  struct CountingVideo : Intro {
+    CountingVideo() : Intro("clip", true, false, false, true) {}
+    void MouseMove(int, int) override { ++inputs; }
+    void MouseDown(int, int, int) override { ++inputs; }
+    void MouseUp(int, int, int) override { ++inputs; }
+    int inputs = 0;
+  };
+  auto owned = std::make_unique<CountingVideo>();
+  CountingVideo* video = owned.get();
+  Menu().player->mIntro = std::move(owned);
+  ASSERT_EQ(Menu().player->FullScreenVideo(), video);
   DialogModal::DoModal("confirm", false, true);
+  Menu().MouseMove(0, 0);
   Menu().MouseDown(0, 0, 1);
-  EXPECT_EQ(Eval("confirm_presses"), 0);
-  Menu().player->mIntro->done = true;  // a finished video no longer does
-  Menu().MouseDown(0, 0, 1);
+  Menu().MouseUp(0, 0, 1);
   EXPECT_EQ(Eval("confirm_presses"), 1);
+  EXPECT_EQ(Eval("confirm_releases"), 1);
+  EXPECT_EQ(video->inputs, 0);
+  ASSERT_TRUE(DialogModal::EndModal("confirm", 0));
+  DialogModal::DeleteClosedDialogs();
+  Menu().MouseDown(0, 0, 1);
+  Menu().MouseUp(0, 0, 1);
+  EXPECT_EQ(Eval("confirm_presses"), 1);
+  EXPECT_EQ(video->inputs, 2);
 }
 
 TEST_F(DialogTest, OnlyModalDialogsCountAsModal) {
