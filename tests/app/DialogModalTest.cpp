@@ -130,6 +130,36 @@ TEST_F(DialogTest, ModalDialogRunsFramesUntilItsScriptClosesIt) {
   EXPECT_EQ(DialogModal::NestingDepth(), 0);
 }
 
+// A dialog whose own "_init" calls endmodal, through the script functions:
+// the result is kept although the dialog was not on the stack yet, so the
+// dialog closes and the script that opened it goes on.
+TEST_F(DialogTest, EndModalFromTheDialogsOwnInitIsHonoured) {
+  WriteDialog("quick", "");
+  // A dialog left open would block the test: after 200 frames it quits instead.
+  WriteScript("quick",
+              "class_quick = {} quick_destroyed = 0 quick_frames = 0\n"
+              "function class_quick._init() endmodal('quick', 3) end\n"
+              "function class_quick._update() quick_frames = quick_frames + 1\n"
+              "  if quick_frames == 200 then test_quit() end end\n"
+              "function class_quick._destroy() quick_destroyed = quick_destroyed + 1 end\n");
+  EnableFrames();
+  Menu();
+  struct Row {
+    const char* call;
+    int result;
+  } rows[] = {{"r = domodal('quick')", 3}, {"r = domodal('quick', 0)", 0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.call);
+    ASSERT_TRUE(RunScriptString(std::string("quick_destroyed = 0 ") + row.call));
+    EXPECT_EQ(Eval("r"), row.result);
+    EXPECT_TRUE(DialogModal::Stack().empty());
+    EXPECT_FALSE(DialogModal::IsModalOpen());
+    ASSERT_TRUE(Frame());  // a closed non-modal dialog goes at the menu's next update
+    EXPECT_EQ(DialogModal::ClosedDialogCount(), 0u);
+    EXPECT_EQ(Eval("quick_destroyed"), 1);
+  }
+}
+
 TEST_F(DialogTest, NestedDialogsReturnInnermostFirst) {
   WriteDialog("outer",
               "if f == 2 then order = (order or '') .. 'inner=' .. test_domodal('inner') .. ' ' "
