@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -249,4 +250,21 @@ TEST_F(GraphicsTest, ColourWordsDoNotMixUp) {
   EXPECT_EQ(Color().Packed(), 0xFFFFFFFFu);
   EXPECT_TRUE(Rect(0, 0, 10, 10).Contains(10, 10));
   EXPECT_FALSE(Rect(0, 0, 10, 10).Contains(11, 0));
+}
+
+// Hit rectangles come from scene data and script positions: one may start at
+// the very end of the int range or have a negative width.
+TEST(RectTest, FarEdgesDoNotOverflow) {
+  struct Row {
+    Rect rect;
+    int x, y;
+    bool inside;
+  } rows[] = {
+      {Rect(INT_MIN, 0, -5, 10), 0, 0, false},
+      {Rect(INT_MIN, INT_MIN, -1, -1), INT_MIN, INT_MIN, false},
+      {Rect(INT_MAX - 2, 0, 10, 10), INT_MAX, 5, true},
+      {Rect(0, INT_MAX, 10, 10), 5, INT_MAX, true},
+      {Rect(-10, -10, 20, 20), 0, 0, true},
+  };
+  for (const Row& row : rows) EXPECT_EQ(row.rect.Contains(row.x, row.y), row.inside) << row.rect.x << "," << row.x;
 }

@@ -195,6 +195,22 @@ TEST_F(SceneSparklesTest, TheBackNavigationTrailAimsAtTheBottomCentre) {
   EXPECT_FLOAT_EQ(Object("chest").hintTimer, 1.0f);  // the first object carries the timer
 }
 
+// Damaged data may make an object of any size: a burst of glints over it
+// neither overflows nor takes for ever.
+TEST_F(SceneSparklesTest, GlintsOverAnObjectOfAnySize) {
+  KelObject& chest = Object("chest");
+  chest.glint = true;
+  SetScriptNumber("PARAM_2", 1);
+  for (float scale : {1e7f, 1e9f}) {
+    SCOPED_TRACE(scale);
+    chest.scale = scale;
+    scene->glintEmitter->particles.clear();
+    Update(1);
+    EXPECT_LE(scene->glintEmitter->particles.size(), 1001u);
+  }
+  SetScriptNumber("PARAM_2", 0);
+}
+
 TEST_F(SceneSparklesTest, GlintsRiseFromOpaquePixelsWhileTheSwitchIsOn) {
   KelObject& chest = Object("chest");
   chest.glint = true;
