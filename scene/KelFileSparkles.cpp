@@ -98,7 +98,9 @@ void KelFile::UpdateHintTrail(KelObject& object, float d) {
       startY = start->screenY;
     }
   }
-  const float pathX = offsetX + targetX - startX, pathY = offsetY + targetY - startY;
+  // Target and start are both screen positions (the object's already holds
+  // the scene offset): the offset is not added again.
+  const float pathX = targetX - startX, pathY = targetY - startY;
 
   for (int i = 0; i < 5; ++i) {
     // While flying out, the five particles of an update spread over the
