@@ -4,9 +4,9 @@
 
 #include "app/Board.h"
 #include "app/GameLink.h"
+#include "app/PropertyStore.h"
 #include "app/ScriptBridge.h"
 #include "app/SoundScheme.h"
-#include "app/PropertyStore.h"
 #include "framework/FileLayer.h"
 #include "framework/GameResources.h"
 #include "framework/Globals.h"
@@ -17,9 +17,9 @@
 #include "framework/SDLMixerSoundManager.h"
 #include "framework/SoundHandle.h"
 #include "framework/SystemHelpers.h"
-#include "framework/video/VideoManager.h"
 #include "framework/WidgetManager.h"
 #include "framework/Xml.h"
+#include "framework/video/VideoManager.h"
 #include "scene/KelEffectsLibrary.h"
 #include "scene/KelFile.h"
 #include "scene/StoryLink.h"
@@ -116,7 +116,6 @@ void GameApp::DestroyCaches() {
     nullScene_ = nullptr;
     delete empty;
   }
-
 }
 
 bool GameApp::LoadVariables(const std::string& path) {
@@ -224,10 +223,12 @@ bool GameApp::PlaySound(const std::string& name, float lowest, float highest, bo
     if (stop) return true;
     int id = soundManager->LoadSound("sounds/" + n);
     if (id == -1) return false;
-    instance = soundManager->AcquireInstance(id);
-    if (!instance) return false;
+    // Kept before a channel is asked for: without a free one it plays next
+    // time, and is never loaded again nor left behind unfreed.
     playingNames.push_back(n);
     playingIds.push_back(id);
+    instance = soundManager->AcquireInstance(id);
+    if (!instance) return false;
   }
   float volume = lowest + static_cast<float>(Rand() % 255) * (highest - lowest) / 255.0f;
   // The master stays at the sound volume all along: raising it to full around

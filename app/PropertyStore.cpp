@@ -71,8 +71,9 @@ void PropertyStore::Clear() {
 }
 
 bool PropertyStore::Load(const std::string& fileName) {
-  Clear();
+  // No name changes nothing: the store keeps what it holds.
   if (fileName.empty()) return false;
+  Clear();
   std::string path = PathOf(fileName);
   std::string bytes;
   if (!Engine::ReadWholeFile(path, bytes) || bytes.empty()) return false;

@@ -32,7 +32,8 @@ class PropertyStore {
 
   // Reads the per-user folder's file of that name into the read maps, after
   // emptying everything. False for a missing or empty file. A damaged file
-  // keeps the records that are complete, with a log line.
+  // keeps the records that are complete, with a log line. No name at all
+  // answers false and changes nothing.
   bool Load(const std::string& fileName);
   // Replaces the file with the write lists, so that a crash or a full disk
   // during the save leaves the previous file whole. False, with a log line,

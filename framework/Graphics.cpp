@@ -5,6 +5,7 @@
 #include "framework/AppBase.h"
 #include "framework/Globals.h"
 #include "framework/Image.h"
+#include "framework/Log.h"
 
 namespace Engine {
 
@@ -15,6 +16,11 @@ int LogicalHeight() { return TheApp && TheApp->logicalHeight > 0 ? TheApp->logic
 uint8_t Modulate(uint8_t value, uint8_t factor) {
   return static_cast<uint8_t>(static_cast<unsigned>(value) * factor / 255u);
 }
+
+// The geometry call refuses a whole batch for one coordinate outside [0, 1],
+// and u0 + (u1 - u0) * c / cols lands a rounding step past 1 now and then.
+// Not a number counts as 0.
+float TextureCoordinate(float value) { return value >= 0 ? std::min(value, 1.0f) : 0.0f; }
 }  // namespace
 
 Graphics::Graphics() : triangles_(new TriangleVertex[kMaxBatchTriangles * 3]), geometry_(kMaxBatchTriangles * 3) {}
@@ -133,10 +139,14 @@ void Graphics::DrawBatch() {
       out.position = {v.x, v.y};
       out.color = {Modulate(c.red, tint.red), Modulate(c.green, tint.green), Modulate(c.blue, tint.blue),
                    Modulate(c.alpha, tint.alpha)};
-      out.tex_coord = {v.u, v.v};
+      out.tex_coord = {TextureCoordinate(v.u), TextureCoordinate(v.v)};
     }
-    SDL_RenderGeometry(renderer_, texture, geometry_.data(), vertexCount, nullptr, 0);
-    if (onGeometryFlush) onGeometryFlush(batchImage_, triangleCount_);
+    if (SDL_RenderGeometry(renderer_, texture, geometry_.data(), vertexCount, nullptr, 0) == 0) {
+      if (onGeometryFlush) onGeometryFlush(batchImage_, triangleCount_);
+    } else if (!refusalLogged_) {
+      refusalLogged_ = true;
+      LogWarning("the renderer refused %d triangles (told once): %s", triangleCount_, SDL_GetError());
+    }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   }
   triangleCount_ = 0;

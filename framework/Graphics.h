@@ -99,7 +99,8 @@ class Graphics {
 
   int PendingTriangles() const { return triangleCount_; }
   const Image* BatchImage() const { return batchImage_; }
-  // Test seam: told of every geometry call, with the image and triangle count.
+  // Test seam: told of every geometry call the renderer accepted, with the
+  // image and triangle count.
   std::function<void(const Image*, int)> onGeometryFlush;
 
   // Scale factors of blits and triangles (with the scene transform when on).
@@ -126,6 +127,7 @@ class Graphics {
   SDL_Renderer* renderer_ = nullptr;
   int targetWidth_ = 1366, targetHeight_ = 768;
   ImageFont* font_ = nullptr;
+  bool refusalLogged_ = false;  // a refused geometry call is told once
 };
 
 }  // namespace Engine

@@ -479,8 +479,9 @@ void KelObject::Draw(Graphics& g, Image* picture, KelFile* inScene) {
       video->Render(&g, scene);
       if (!sc.blinkSuppression) videoDrawn = true;
     }
-    // The picture is the poster until the first frame is there.
-    showsVideo = video->firstFrameShown;
+    // The picture is the poster until the first frame is there. The video is
+    // read again: its first frame's story action may have stopped it.
+    showsVideo = video && video->firstFrameShown;
   }
 
   if (!picture || alphaBefore <= 0) return;

@@ -2,6 +2,7 @@
 // the screen manager's (and through it every screen's, scene's and
 // mini-game's), then whatever the scripts' "save" function adds.
 #include <algorithm>
+#include <cmath>
 
 #include "app/GameApp.h"
 #include "app/Intro.h"
@@ -39,6 +40,15 @@ size_t ReadCount(const PropertyStore& store, const char* key, size_t records) {
     return records;
   }
   return static_cast<size_t>(count);
+}
+
+// A meter of the saved game: a value that is not a finite number (a damaged
+// profile) loads as if it had not been saved.
+float ReadMeter(const PropertyStore& store, const char* key) {
+  const float value = store.GetNumber(key);
+  if (std::isfinite(value)) return value;
+  LogWarning("saved game: %s is not a finite number; read as 0", key);
+  return 0;
 }
 
 // The saved video name becomes a path under "video/": only a plain name
@@ -172,11 +182,11 @@ bool Player::LoadState(PropertyStore& store) {
   const size_t stringRecords = store.Strings().size();
   const size_t allRecords = stringRecords + store.Numbers().size();
 
-  fShowHelp = store.GetNumber("fShowHelp");
+  fShowHelp = ReadMeter(store, "fShowHelp");
   bSparkles = store.GetNumber("bSparkles") > 0;
   mSpawnLater.assign(ReadCount(store, "mSpawnLater.size", stringRecords), std::string());
   for (size_t i = 0; i < mSpawnLater.size(); ++i) mSpawnLater[i] = store.GetString(Key("mSpawnLater", i));
-  fHint = store.GetNumber("fHint");
+  fHint = ReadMeter(store, "fHint");
   mUsedHints = ReadInt(store, "mUsedHints");
   mUsedSkips = ReadInt(store, "mUsedSkips");
   SF.assign(ReadCount(store, "SF.size", stringRecords), std::string());

@@ -5,12 +5,12 @@
 
 #include "app/GameApp.h"
 #include "app/PropertyStore.h"
-#include "framework/SDLMixerSoundManager.h"
-#include "tests/support/AudioTestSupport.h"
 #include "framework/FileLayer.h"
 #include "framework/GameResources.h"
 #include "framework/Globals.h"
+#include "framework/SDLMixerSoundManager.h"
 #include "scene/KelFile.h"
+#include "tests/support/AudioTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 using namespace Engine;
@@ -169,6 +169,25 @@ TEST_F(GameAppSound, AKnownSoundWithoutAFreeChannelStillAnswersTrue) {
   EXPECT_EQ(PlayingChannels(), 8);
 }
 
+// A new sound while every channel is busy is loaded once and kept: it plays
+// when a channel is free again, and many such calls do not use up the sounds.
+TEST_F(GameAppSound, ANewSoundWithoutAFreeChannelIsKeptForTheNextTime) {
+  dir.Write("sounds/bell.wav", EngineTest::WavBytes(2205));
+  mixer.OpenAudio(44100, AUDIO_S16SYS, 2, 1024);
+  for (int i = 0; i < 8; ++i) ASSERT_TRUE(app->PlaySound("click", 1.0f, 1.0f, false, true));
+  EXPECT_FALSE(app->PlaySound("bell", 1.0f, 1.0f, false, false));
+  // From then on it is a known sound, which answers true without a channel.
+  for (int i = 0; i < 300; ++i) EXPECT_TRUE(app->PlaySound("bell", 1.0f, 1.0f, false, false)) << i;
+  EXPECT_EQ(mixer.liveChunks, 2);  // the click and the bell, each once
+  EXPECT_EQ(app->playingNames, (std::vector<std::string>{"click", "bell"}));
+  mixer.Finish(3);
+  EXPECT_TRUE(app->PlaySound("bell", 1.0f, 1.0f, false, false));
+  EXPECT_TRUE(mixer.channels[3].playing);
+  EXPECT_EQ(mixer.liveChunks, 2);
+  app->StopAllSounds();
+  EXPECT_EQ(mixer.liveChunks, 0);
+}
+
 TEST_F(GameAppSound, VolumeRangeAndStopAll) {
   mixer.OpenAudio(44100, AUDIO_S16SYS, 2, 1024);
   for (int i = 0; i < 6; ++i) ASSERT_TRUE(app->PlaySound("click", 0.5f, 1.0f, false, false));
@@ -188,12 +207,9 @@ TEST(GameResources, FontsByLanguageAndStringTable) {
     int size;
     const char* path;
   } rows[] = {
-      {"", "en", 20, "data/fonts/philosopher20bold.txt"},
-      {"", "en", 30, "data/fonts/philosopher30bold.txt"},
-      {"fancy", "de", 25, "data/fonts/fancy.txt"},
-      {"", "ru1", 25, "ru/data/fonts/philosopher25bold.txt"},
-      {"fancy", "ru1", 30, "ru/data/fonts/fancy.txt"},
-      {"", "ru", 20, "data/fonts/philosopher20bold.txt"},
+      {"", "en", 20, "data/fonts/philosopher20bold.txt"}, {"", "en", 30, "data/fonts/philosopher30bold.txt"},
+      {"fancy", "de", 25, "data/fonts/fancy.txt"},        {"", "ru1", 25, "ru/data/fonts/philosopher25bold.txt"},
+      {"fancy", "ru1", 30, "ru/data/fonts/fancy.txt"},    {"", "ru", 20, "data/fonts/philosopher20bold.txt"},
   };
   for (const Row& r : rows) EXPECT_EQ(GameFontPath(r.value, r.size, r.language), r.path);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <lua.hpp>
 #include <memory>
 #include <string>
@@ -361,4 +362,32 @@ TEST_F(PlayerStateTest, DamagedCountsDoNotBuildHugeLists) {
   EXPECT_EQ(player.SF.front(), "ONLY");
   EXPECT_LE(player.mItems.size(), 4u);
   EXPECT_EQ(log.Messages().size(), 2u);
+}
+
+// A damaged profile may hold any float: the hint meter and the tutorial
+// countdown that are not finite load as a saved 0 would, and the game's
+// update goes on without converting a NaN.
+TEST_F(PlayerStateTest, MetersThatAreNotFiniteLoadAsAbsent) {
+  const float values[] = {std::nanf(""), INFINITY, -INFINITY};
+  for (float value : values) {
+    SCOPED_TRACE(value);
+    Player& player = Story(false);
+    PropertyStore saved;
+    saved.SetInt("mScreenSelect->mID", 4);
+    saved.SetFloat("fHint", value);
+    saved.SetFloat("fShowHelp", value);
+    PropertyStore store = Reloaded(saved);
+    EngineTest::ExpectLog log;
+    ASSERT_TRUE(player.LoadState(store));
+    EXPECT_EQ(player.fHint, 0.0f);
+    EXPECT_EQ(player.fShowHelp, 0.0f);
+    EXPECT_TRUE(log.Contains("fHint"));
+    EXPECT_TRUE(log.Contains("fShowHelp"));
+    player.mScreenSelect->ChangeScreen(0);
+    RunScriptString("SKIPTIME = 0/0");  // a recharge time that is no number at all
+    player.Update(1.0f);
+    player.Update(1.0f);
+    EXPECT_TRUE(std::isfinite(player.fHint));
+    RunScriptString("SKIPTIME = nil");
+  }
 }
