@@ -103,8 +103,9 @@ void PrintTable(const std::map<std::string, Result>& results, const MemoryGrowth
                                                                                  : "";
     if (engine == results.end() || raw == results.end() || !error.empty()) {
       // A pair whose replay does not draw the engine's frame says so itself.
-      const bool invalid = error.rfind("invalid pair", 0) == 0;
-      PrintRow(pair.work, "-", "-", "-", target, "-", invalid ? "INVALID: " + error : "not measured: " + error);
+      const std::string invalid = "invalid pair: ";
+      PrintRow(pair.work, "-", "-", "-", target, "-",
+               error.rfind(invalid, 0) == 0 ? "INVALID: " + error.substr(invalid.size()) : "not measured: " + error);
       continue;
     }
     const Result& e = engine->second;
