@@ -401,6 +401,12 @@ std::map<std::string, double> ReadCallgrindParts(const std::string& folder) {
   std::map<std::string, std::pair<long long, double>> best;  // iterations, instructions
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    // Each thread's counts go to a part of their own ("part.3-02"): only the
+    // benchmarks' thread (01) is measured, as the timings are its own CPU
+    // time; the audio thread mixes at the wall clock's pace.
+    const std::string fileName = entry.path().filename().string();
+    const size_t dash = fileName.rfind('-');
+    if (dash != std::string::npos && fileName.substr(dash) != "-01") continue;
     FILE* file = std::fopen(entry.path().c_str(), "r");
     if (!file) continue;
     char line[512], name[256];

@@ -111,7 +111,8 @@ class InstructionCounter {
 // True while the program runs under valgrind's callgrind.
 bool UnderCallgrind();
 // Instructions per iteration of every benchmark from the parts callgrind
-// wrote into the folder (the run with the most iterations of each).
+// wrote into the folder (the run with the most iterations of each), counted
+// on the benchmarks' own thread.
 std::map<std::string, double> ReadCallgrindParts(const std::string& folder);
 
 // Under callgrind: the instruction counts from here on start at zero, and the

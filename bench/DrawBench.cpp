@@ -37,12 +37,19 @@ const char* const kRoomScreen = "LIGHTHOUSE";
 
 // The frame step of a 60 Hz frame, in hundredths of a second.
 constexpr float kFrameStep = 1.6f;
-// Frames played before anything is recorded: about a second, long enough
-// for the effects to be under way and the title's fade to be over.
-constexpr int kSettleFrames = 60;
-// Consecutive frames of the program recorded for the raw side, which replays
-// them in turn, as the engine side draws the frames that follow.
-constexpr int kRecordedFrames = 24;
+// Frames played before anything is measured or recorded: half a second, for
+// the pictures a screen loads on its first frames after the other pair's.
+constexpr int kSettleFrames = 30;
+// The SceneDraw room's updates before it is drawn: a second of play.
+constexpr int kRoomFrames = 60;
+// A new game plays this long on the room before its first measurement, so
+// that the effects are under way.
+constexpr int kFirstFrames = 120;
+// Frames of the program recorded for the raw side, which replays them in
+// turn: the frames the engine side draws from the same point of the play,
+// more than it draws in one run. Under callgrind a run is a frame or two.
+constexpr int kRecordedFrames = 40;
+constexpr int kRecordedFramesUnderCallgrind = 4;
 // Where the pointer rests in the frame benchmarks: over nothing that reacts.
 constexpr int kPointerX = 1250, kPointerY = 450;
 
@@ -65,7 +72,7 @@ std::unique_ptr<Engine::KelFile> SettledRoom() {
   if (Engine::KelObject* key = room->FindObject("key"))
     Engine::SetObjectState(key, "shine", Engine::AnimationMode::Play);
   Engine::SeedRand(1);
-  for (int frame = 0; frame < kSettleFrames; ++frame) {
+  for (int frame = 0; frame < kRoomFrames; ++frame) {
     // The screen manager clears these at the start of its update.
     for (Engine::KelFile* cached : app->sceneCache) cached->updatedThisFrame = false;
     room->updatedThisFrame = false;
@@ -267,13 +274,14 @@ Engine::MainMenu* TitleScreen() {
   return board->GetMainMenu();
 }
 
-// The title screen as the program shows it with no game running; a game of
-// the other pair is kept aside meanwhile.
+// The title screen as the program shows it with no game running, its fade
+// from black over; a game of the other pair is kept aside meanwhile.
 bool ShowTitle() {
   Engine::MainMenu* menu = TitleScreen();
   if (!menu) return false;
   if (menu->player) Env().parkedGame = std::move(menu->player);
-  return true;
+  for (int frame = 0; frame < 1000 && menu->fadeIn > 0; ++frame) ProgramFrame();
+  return menu->fadeIn <= 0;
 }
 
 // A game on the keeper's room, as the player finds it: started once like a new
@@ -298,36 +306,38 @@ bool ShowRoom() {
     screens.ChangeScreen(room);
     for (int frame = 0; frame < 300 && (screens.currentScreen != room || screens.blackAlpha > 0); ++frame)
       ProgramFrame();
+    for (int frame = 0; frame < kFirstFrames; ++frame) ProgramFrame();
   }
   Engine::ScreenSelect* screens = menu->player->mScreenSelect.get();
   const ScreenRecord* current = screens ? screens->CurrentRecord() : nullptr;
   return current && current->name == kRoomScreen && screens->blackAlpha <= 0;
 }
 
-// Both sides of a frame pair: the screen shown, a second played, then frames
-// recorded, each checked against its replay. The engine side records too, so
-// that both measure from the same point of the play.
-bool PrepareFrames(benchmark::State& state, bool (*show)(), std::vector<std::vector<RenderCall>>& frames) {
+// Both sides of a frame pair: the screen shown and half a second played.
+// The raw side then records the frames that follow, each checked against
+// its replay; the engine side measures the same frames of the play.
+bool PrepareFrames(benchmark::State& state, bool (*show)(), std::vector<std::vector<RenderCall>>* frames) {
   if (!show()) return !Invalid(state, "the screen cannot be shown");
   for (int frame = 0; frame < kSettleFrames; ++frame) ProgramFrame();
-  for (int frame = 0; frame < kRecordedFrames; ++frame) {
+  if (!frames) return true;
+  const int count = UnderCallgrind() ? kRecordedFramesUnderCallgrind : kRecordedFrames;
+  for (int frame = 0; frame < count; ++frame) {
     Recording recording = RecordChecked(ProgramFrame);
     if (Invalid(state, recording.invalid)) return false;
     if (CountCalls(recording.calls, RenderCall::kPresent) != 1) return !Invalid(state, "the frame was not presented");
-    frames.push_back(std::move(recording.calls));
+    frames->push_back(std::move(recording.calls));
   }
   return true;
 }
 
 void FrameEngine(benchmark::State& state, bool (*show)(), const char* name) {
-  std::vector<std::vector<RenderCall>> frames;
-  if (!PrepareFrames(state, show, frames)) return;
+  if (!PrepareFrames(state, show, nullptr)) return;
   Measure(state, name, [] { ProgramFrame(); });
 }
 
 void FrameRaw(benchmark::State& state, bool (*show)(), const char* name) {
   std::vector<std::vector<RenderCall>> frames;
-  if (!PrepareFrames(state, show, frames)) return;
+  if (!PrepareFrames(state, show, &frames)) return;
   SDL_Renderer* renderer = Env().renderer;
   size_t next = 0;
   Measure(state, name, [&] {
