@@ -10,12 +10,15 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/GameApp.h"
 #include "app/GameLink.h"
 #include "app/Intro.h"
 #include "app/MainMenu.h"
 #include "app/ScriptBridge.h"
+#include "app/VideoLibraryClip.h"
+#include "framework/video/VideoClip.h"
 #include "scene/KelFile.h"
 #include "scene/Player.h"
 #include "scene/ScreenSelect.h"
@@ -58,6 +61,35 @@ class SamplePlay : public EngineTest::SampleGameTest {
   std::string Current() {
     ScreenRecord* record = Screens().CurrentRecord();
     return record ? record->name : std::string();
+  }
+
+  // The surf's rectangle on the screen after a second of play in tenths of
+  // a second, each frame drawn once the video's worker has decoded it.
+  std::vector<uint32_t> SurfAfterASecond() {
+    KelObject* surf = Object("LIGHTHOUSE_GATE", "VIDEO_surf");
+    for (int frame = 0; frame < 10; ++frame) {
+      player->Update(10.0f);
+      auto* clip = surf && surf->video ? dynamic_cast<VideoLibraryClip*>(surf->video->GetClip()) : nullptr;
+      if (clip) {
+        EXPECT_TRUE(clip->Clip().WaitForDecoder(10000));
+      }
+      player->Draw(*g);
+      g->EndFrame();
+    }
+    const SDL_Rect area{420 - 64, 660 - 40, 128, 80};
+    std::vector<uint32_t> pixels(size_t(area.w) * area.h);
+    SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_ARGB8888, pixels.data(), area.w * 4);
+    return pixels;
+  }
+  // The surf rolls: it plays, and a second later shows another picture.
+  void ExpectTheSurfRolls() {
+    KelObject* surf = Object("LIGHTHOUSE_GATE", "VIDEO_surf");
+    ASSERT_NE(surf, nullptr);
+    const std::vector<uint32_t> before = SurfAfterASecond();
+    ASSERT_TRUE(surf->video);
+    EXPECT_TRUE(surf->video->HasClip());
+    EXPECT_FALSE(surf->video->IsClipPaused());
+    EXPECT_NE(SurfAfterASecond(), before);
   }
 
   std::unique_ptr<StoryLink> link;
@@ -200,6 +232,28 @@ TEST_F(SamplePlay, TheBlueDoorLeadsIntoTheKeepersRoomAndBack) {
   Click(200, 410);
   EXPECT_EQ(GetScriptNumber("door_knocks"), knocks + 1);
   ASSERT_TRUE(FramesUntil([&] { return Current() == "KEEPER_COTTAGE"; }));
+}
+
+// The surf in front of the gate is a looping video that the gate starts
+// when it is entered: after the walk from the cottage, which stops every
+// scene's video, and when a saved game goes on at the gate.
+TEST_F(SamplePlay, TheSurfRollsAtTheGateOfANewAndOfAContinuedGame) {
+  player->StartGame(true, false);
+  PlayIntro();
+  Click(760, 560);  // the key: the walk to the gate then saves the game
+  Click(1180, 620);
+  ASSERT_TRUE(FramesUntil([&] { return Current() == "LIGHTHOUSE_GATE" && Screens().blackAlpha == 0; }));
+  ExpectTheSurfRolls();
+
+  menu->player.reset();
+  menu->player = std::make_unique<Player>(app.get(), menu.get());
+  player = menu->player.get();
+  player->StartGame(true, false);
+  menu->ScanProfiles();
+  ASSERT_TRUE(menu->LoadProfile(menu->playerName));
+  ASSERT_EQ(Current(), "LIGHTHOUSE_GATE");
+  ASSERT_TRUE(FramesUntil([&] { return Screens().blackAlpha == 0; }));
+  ExpectTheSurfRolls();
 }
 
 }  // namespace
