@@ -234,6 +234,36 @@ TEST_F(SamplePlay, TheBlueDoorLeadsIntoTheKeepersRoomAndBack) {
   ASSERT_TRUE(FramesUntil([&] { return Current() == "KEEPER_COTTAGE"; }));
 }
 
+// An item taken from its slot goes back by a click on the same slot, as by a
+// right click: a way to put it back, not a use that found nothing.
+TEST_F(SamplePlay, AnItemGoesBackToItsSlotWithoutAMessage) {
+  player->StartGame(true, false);
+  PlayIntro();
+  Click(420, 600);                                                                     // the note: a tip in the bar
+  Click(760, 560);                                                                     // the key, into the first slot
+  ASSERT_TRUE(player->RunCommand(13, "KEEPER_KEY", nullptr, nullptr, nullptr, true));  // IFHAVE
+  Frame();
+  const std::string bar = app->GetString("BAR_TEXT");
+  ASSERT_EQ(bar, app->GetString("TIP_KEEPER_NOTE"));
+
+  for (int button : {-1, 1}) {
+    SCOPED_TRACE(button == -1 ? "by a right click" : "by a click on its slot");
+    Click(60, 743);
+    ASSERT_NE(Screens().heldItem, nullptr);
+    EXPECT_EQ(Screens().heldItem->name, "keeper_key");
+    Engine::SetScriptNumber("mx", 60);
+    Engine::SetScriptNumber("my", 743);
+    player->MouseMove(60, 743);
+    Frame();
+    player->MouseDown(60, 743, button);
+    player->MouseUp(60, 743, 1);
+    Frame();
+    EXPECT_EQ(Screens().heldItem, nullptr);
+    EXPECT_EQ(app->GetString("BAR_TEXT"), bar);
+    EXPECT_TRUE(player->RunCommand(13, "KEEPER_KEY", nullptr, nullptr, nullptr, true));
+  }
+}
+
 // The surf in front of the gate is a looping video that the gate starts
 // when it is entered: after the walk from the cottage, which stops every
 // scene's video, and when a saved game goes on at the gate.
