@@ -234,6 +234,28 @@ TEST_F(SamplePlay, TheBlueDoorLeadsIntoTheKeepersRoomAndBack) {
   ASSERT_TRUE(FramesUntil([&] { return Current() == "KEEPER_COTTAGE"; }));
 }
 
+// The cursor tells what a thing under the mouse is: the hand over the key to
+// take, the magnifier over the shelf that opens as a close-up, the arrows
+// over the ways out, the plain arrow elsewhere.
+TEST_F(SamplePlay, TheCursorShowsWhatTheMouseIsOver) {
+  player->StartGame(true, false);
+  PlayIntro();
+  KelFile* cursors = app->GetScene("cursors");
+  struct Row {
+    int x, y;
+    const char* cursor;  // none: the plain arrow
+  };
+  const Row rows[] = {
+      {760, 560, "hand"}, {200, 300, "magnify"}, {1180, 620, "right"}, {1000, 440, "up"}, {600, 200, nullptr}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.cursor ? row.cursor : "arrow");
+    player->MouseMove(row.x, row.y);
+    Frame();
+    Frame();
+    EXPECT_EQ(Screens().cursorObject, row.cursor ? cursors->FindObject(row.cursor) : nullptr);
+  }
+}
+
 // An item taken from its slot goes back by a click on the same slot, as by a
 // right click: a way to put it back, not a use that found nothing.
 TEST_F(SamplePlay, AnItemGoesBackToItsSlotWithoutAMessage) {
