@@ -4,9 +4,9 @@
 
 #include "app/Board.h"
 #include "app/GameLink.h"
+#include "app/PropertyStore.h"
 #include "app/ScriptBridge.h"
 #include "app/SoundScheme.h"
-#include "app/PropertyStore.h"
 #include "framework/FileLayer.h"
 #include "framework/GameResources.h"
 #include "framework/Globals.h"
@@ -17,9 +17,9 @@
 #include "framework/SDLMixerSoundManager.h"
 #include "framework/SoundHandle.h"
 #include "framework/SystemHelpers.h"
-#include "framework/video/VideoManager.h"
 #include "framework/WidgetManager.h"
 #include "framework/Xml.h"
+#include "framework/video/VideoManager.h"
 #include "scene/KelEffectsLibrary.h"
 #include "scene/KelFile.h"
 #include "scene/StoryLink.h"
@@ -116,7 +116,18 @@ void GameApp::DestroyCaches() {
     nullScene_ = nullptr;
     delete empty;
   }
+}
 
+std::vector<std::string> GameApp::MissingStartFiles() {
+  std::vector<std::string> missing;
+  for (const char* path : {"default.xml", "data/xml/mainmenu.xml"}) {
+    SDL_RWops* file = OpenFile(path, "rb");
+    if (file)
+      SDL_RWclose(file);
+    else
+      missing.push_back(path);
+  }
+  return missing;
 }
 
 bool GameApp::LoadVariables(const std::string& path) {

@@ -5,12 +5,12 @@
 
 #include "app/GameApp.h"
 #include "app/PropertyStore.h"
-#include "framework/SDLMixerSoundManager.h"
-#include "tests/support/AudioTestSupport.h"
 #include "framework/FileLayer.h"
 #include "framework/GameResources.h"
 #include "framework/Globals.h"
+#include "framework/SDLMixerSoundManager.h"
 #include "scene/KelFile.h"
+#include "tests/support/AudioTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 using namespace Engine;
@@ -56,6 +56,26 @@ TEST(GameApp, WithoutVariableFilesTheDefaultsHold) {
   EXPECT_TRUE(app.customCursors);
   EXPECT_EQ(app.environmentVolume, 0.75f);
   EXPECT_EQ(app.voiceVolume, 0.75f);
+}
+
+// What a folder must hold for the program to start a game in it.
+TEST(GameApp, TheFilesAGameCannotStartWithoutAreNamed) {
+  struct Row {
+    std::vector<std::string> files;
+    std::vector<std::string> missing;
+  };
+  const Row rows[] = {
+      {{}, {"default.xml", "data/xml/mainmenu.xml"}},
+      {{"default.xml"}, {"data/xml/mainmenu.xml"}},
+      {{"data/xml/mainmenu.xml", "data/xml/res.xml"}, {"default.xml"}},
+      {{"default.xml", "data/xml/mainmenu.xml"}, {}},
+  };
+  for (const Row& row : rows) {
+    EngineTest::TempDir dir;
+    for (const std::string& file : row.files) dir.Write(file, "<variables/>");
+    EngineTest::ScopedChdir in(dir.Path());
+    EXPECT_EQ(GameApp::MissingStartFiles(), row.missing) << row.files.size() << " files";
+  }
 }
 
 namespace {
@@ -188,12 +208,9 @@ TEST(GameResources, FontsByLanguageAndStringTable) {
     int size;
     const char* path;
   } rows[] = {
-      {"", "en", 20, "data/fonts/philosopher20bold.txt"},
-      {"", "en", 30, "data/fonts/philosopher30bold.txt"},
-      {"fancy", "de", 25, "data/fonts/fancy.txt"},
-      {"", "ru1", 25, "ru/data/fonts/philosopher25bold.txt"},
-      {"fancy", "ru1", 30, "ru/data/fonts/fancy.txt"},
-      {"", "ru", 20, "data/fonts/philosopher20bold.txt"},
+      {"", "en", 20, "data/fonts/philosopher20bold.txt"}, {"", "en", 30, "data/fonts/philosopher30bold.txt"},
+      {"fancy", "de", 25, "data/fonts/fancy.txt"},        {"", "ru1", 25, "ru/data/fonts/philosopher25bold.txt"},
+      {"fancy", "ru1", 30, "ru/data/fonts/fancy.txt"},    {"", "ru", 20, "data/fonts/philosopher20bold.txt"},
   };
   for (const Row& r : rows) EXPECT_EQ(GameFontPath(r.value, r.size, r.language), r.path);
 }
