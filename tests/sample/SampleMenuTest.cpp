@@ -207,6 +207,19 @@ TEST_F(SampleMenuTest, NewProfileThenPlaySaveRestartAndContinue) {
   EXPECT_EQ(menu->profiles.size(), 1u);
 }
 
+// What the README tells of a first start, without a settings file: full
+// screen, music and sound effects at full volume, ambience and voices at
+// three quarters, also once the scripts have had their first frame.
+TEST_F(SampleMenuTest, AFirstStartRunsFullScreenWithItsVolumes) {
+  Start();
+  UpdateScriptFrame(1.6f);
+  EXPECT_FALSE(app->windowed);
+  EXPECT_EQ(app->GetMusicVolume(), 1.0f);
+  EXPECT_EQ(app->GetSfxVolume(), 1.0f);
+  EXPECT_EQ(app->environmentVolume, 0.75f);
+  EXPECT_EQ(app->voiceVolume, 0.75f);
+}
+
 // The engine hands the profile's position to the scripts as a float; the
 // title still finds that profile's time played and offers to continue.
 TEST_F(SampleMenuTest, AfterARestartTheTitleOffersToContinueTheSavedGame) {
