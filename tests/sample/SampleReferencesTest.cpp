@@ -291,7 +291,7 @@ class SampleReferences : public EngineTest::SampleGameTest {
 
   // The scripts' calls with names written out in them. A scene's script is
   // the file of its name; the objects it names are its scene's, or those of
-  // a scene it switches to with setkel.
+  // a scene it switches to with setkel. Runs after the walk of the scenes.
   void WalkScripts() {
     // A call, its first argument if it is written out (group 3 tells whether
     // more is joined to it), and its second one if that is written out too.
@@ -301,7 +301,9 @@ class SampleReferences : public EngineTest::SampleGameTest {
       std::string text;
       std::stringstream lines(ReadText(path));
       for (std::string line; std::getline(lines, line);) text += line.substr(0, line.find("--")) + "\n";
+      // A shared script (common.lua) runs in every scene.
       std::vector<std::string> ownScenes = {Stem(path)};
+      if (!scenes.count(Stem(path))) ownScenes.assign(scenes.begin(), scenes.end());
       std::vector<std::smatch> calls;
       for (auto it = std::sregex_iterator(text.begin(), text.end(), call); it != std::sregex_iterator(); ++it) {
         calls.push_back(*it);
