@@ -228,6 +228,19 @@ TEST_F(EscapeTest, AnEscapeShowsItsMessageAndTheBoardStartsOverASecondLater) {
   EXPECT_EQ(Blocked(), 1) << "the new board takes clicks";
 }
 
+// While a block sinks the mouse has not moved yet: a second click blocks
+// another cell, and both sink before its one step.
+TEST_F(EscapeTest, ASecondClickWhileABlockSinksBlocksAnotherCell) {
+  ClickCell({0, 0});
+  game->Update(2);
+  ClickCell({12, 0});
+  EXPECT_EQ(Blocked(), 2);
+  FinishTurn();
+  EXPECT_EQ(game->height[0][0], 0);
+  EXPECT_EQ(game->height[12][0], 0);
+  EXPECT_EQ(game->mouse, (Cell{6, 6})) << "one step for the two";
+}
+
 // A turn left waiting is dropped when the board starts over.
 TEST_F(EscapeTest, ResetDropsAWaitingTurn) {
   ClickCell({0, 0});
