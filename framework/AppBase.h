@@ -34,7 +34,8 @@ class AppBase {
   virtual void LostFocus();
   virtual void GotFocus();
 
-  // The per-user folder, ending with '/'; "" when SDL gives none.
+  // The per-user folder, ending with '/'; "" when SDL gives none (it could
+  // not be made), which is logged once: nothing is then saved.
   std::string GetUserFolder() const;
 
   // First pair with the key (exact bytes); "" when absent.
@@ -77,6 +78,9 @@ class AppBase {
   std::unique_ptr<SDLMixerMusicInterface> musicInterface;
   std::unique_ptr<SDLMixerSoundManager> soundManager;
   std::vector<Image*> imageList;  // not owned: an image removes itself when destroyed
+
+ private:
+  mutable bool userFolderFailureLogged_ = false;
 };
 
 // Where a window of the logical size goes on a display: shrunk to leave 100

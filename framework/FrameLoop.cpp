@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "framework/AppBase.h"
+#include "framework/AtomicFile.h"
 #include "framework/Globals.h"
 #include "framework/Graphics.h"
 #include "framework/Image.h"
@@ -241,7 +244,15 @@ bool RunFrame() {
   return true;
 }
 
+void PrepareProcessSignals() {
+  // A write past the file-size limit (ulimit -f) would end the program at
+  // once; ignored, the write fails with EFBIG like a full disk, and the save
+  // that made it is refused with a log line while the game goes on.
+  std::signal(SIGXFSZ, SIG_IGN);
+}
+
 int RunGame(int, char**, const AppFactory& createApp) {
+  PrepareProcessSignals();
   ResetFrameLoop();
   if (SDL_Init(SDL_INIT_VIDEO) < 0) FatalSdlError("Could not initialize SDL");
   SDL_Rect display;
@@ -257,8 +268,30 @@ int RunGame(int, char**, const AppFactory& createApp) {
   SDL_RenderClear(MainRenderer);
   SDL_RenderPresent(MainRenderer);
 
+  auto closeSdl = [] {
+    delete MainGraphics;
+    MainGraphics = nullptr;
+    SDL_DestroyRenderer(MainRenderer);
+    MainRenderer = nullptr;
+    SDL_DestroyWindow(MainWindow);
+    MainWindow = nullptr;
+    SDL_Quit();
+  };
+
   MainGraphics = new Graphics;
   std::unique_ptr<AppBase> app = createApp();
+  // Two copies on one per-user folder would each save the game over the
+  // other's: the second one does not start. Until Init the application has
+  // only read its files.
+  UserFolderClaim claim;
+  const std::string folder = app->GetUserFolder();
+  if (!folder.empty() && !claim.Claim(folder)) {
+    LogError("another copy of the game is running on %s: this one does not start", folder.c_str());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, app->title.c_str(), "The game is already running.", MainWindow);
+    app.reset();
+    closeSdl();
+    return 1;
+  }
   app->Init();
   app->SetWindowed(app->windowed);
   SDL_SetWindowTitle(MainWindow, app->title.c_str());
@@ -273,13 +306,7 @@ int RunGame(int, char**, const AppFactory& createApp) {
   // context and the renderer, so both outlive it.
   app->Shutdown();
   app.reset();
-  delete MainGraphics;
-  MainGraphics = nullptr;
-  SDL_DestroyRenderer(MainRenderer);
-  MainRenderer = nullptr;
-  SDL_DestroyWindow(MainWindow);
-  MainWindow = nullptr;
-  SDL_Quit();
+  closeSdl();
   return 0;
 }
 

@@ -13,8 +13,13 @@ class AppBase;
 
 using AppFactory = std::function<std::unique_ptr<AppBase>()>;
 
-// The game's main routine; the arguments are not read. Returns the exit code.
+// The game's main routine; the arguments are not read. Returns the exit code:
+// 1 when another copy of the program holds the per-user folder (it is told in
+// a message box and nothing starts).
 int RunGame(int argc, char** argv, const AppFactory& createApp);
+
+// The process's signal set-up, first thing in RunGame: SIGXFSZ is ignored.
+void PrepareProcessSignals();
 
 // One frame; false means quit. A quit request stays: every later call (the
 // outer loop after a dialog's nested frames) answers false too.
