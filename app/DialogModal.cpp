@@ -4,6 +4,7 @@
 
 #include "app/Board.h"
 #include "app/GameApp.h"
+#include "app/ScriptBridge.h"
 #include "framework/Graphics.h"
 
 namespace Engine {
@@ -40,6 +41,7 @@ int DialogModal::DoModal(const std::string& sceneName, bool modal, bool flag) {
   bool quitting = false;
   ++nestingDepth;
   for (;;) {
+    RestartScriptClock();
     if (!application || !application->RunOneFrame()) {
       quitting = true;
       break;

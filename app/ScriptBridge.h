@@ -107,4 +107,13 @@ void QueueDelayedCommand(float seconds, KelFile* scene, KelObject* object, const
 // Entries queued and not yet removed.
 size_t DelayedCommandCount();
 
+// One script call may run for 10 seconds before it is ended with an error
+// (and for a moment only once the program is to quit). Code that runs frames
+// inside a script call (a modal dialog waiting for the player) restarts that
+// clock with every frame: the time in them is the player's, not the script's.
+void RestartScriptClock();
+// For tests: the time one call may run (0: the usual 10 seconds). It stays
+// over CloseScripting and InitScripting.
+void SetLongestScriptCall(double seconds);
+
 }  // namespace Engine

@@ -204,6 +204,15 @@ void ClampViewPan(int logicalWidth, int logicalHeight) {
   if (ViewPanY < minY) ViewPanY = minY;
 }
 
+bool QuitRequested() {
+  if (quitRequested || (TheApp && TheApp->quit)) return true;
+  // SDL turns SIGTERM, SIGINT and the window's close into SDL_QUIT, which
+  // reaches the queue on a pump; the event stays there for the frame loop.
+  if (!SDL_WasInit(SDL_INIT_EVENTS)) return false;
+  SDL_PumpEvents();
+  return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0;
+}
+
 bool RunFrame() {
   if (quitRequested || !TheApp) return false;
   FrameLoopHooks& hooks = GetFrameLoopHooks();

@@ -25,6 +25,12 @@ void PrepareProcessSignals();
 // outer loop after a dialog's nested frames) answers false too.
 bool RunFrame();
 
+// Whether the program is to end: a quit the frame loop has seen, the
+// application's quit flag, or an SDL_QUIT waiting in the queue (a signal or
+// the window's close), which it leaves there. For code that runs long inside
+// a frame; it pumps SDL's events, so the main thread only.
+bool QuitRequested();
+
 // Reads the pointer position and stores it, scaled to logical coordinates, in
 // MouseX, MouseY.
 void UpdateMousePosition();
