@@ -211,6 +211,14 @@ Image* GameApp::GetImage(const std::string& name) {
   return image;
 }
 
+Image* GameApp::FindImage(const std::string& name) {
+  for (const auto& entry : imageCache)
+    if (EqualsIgnoreCase(entry.first, name) == 0) return entry.second;
+  Image* image = AppBase::FindImage(name);
+  if (image) imageCache.emplace_back(name, image);
+  return image;
+}
+
 KelFile* GameApp::GetNullScene() {
   if (!nullScene_) {
     nullScene_ = new KelFile(this, "null", false);

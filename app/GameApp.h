@@ -41,8 +41,11 @@ class GameApp : public AppBase {
   void CreateBoard();
 
   // The image cached under this name (case ignored), else a new lookup that
-  // is cached when found; null when there is no such picture.
+  // is cached when found; null when there is no such picture, which is logged
+  // once for each name.
   Image* GetImage(const std::string& name);
+  // The same without the log line, for pictures a game may leave out.
+  Image* FindImage(const std::string& name);
   // The scene of that name, loaded once; the shared empty scene "null" when it
   // cannot be loaded or is asked for while it is being built. Never null.
   KelFile* GetScene(const std::string& name);
@@ -59,8 +62,8 @@ class GameApp : public AppBase {
   void StopAllSounds();
   bool SaveSettings();
 
-  KelEffectsLibrary* particleLibrary = nullptr;  // owned; created on first use by the effects
-  std::vector<KelFile*> sceneCache;                       // owned
+  KelEffectsLibrary* particleLibrary = nullptr;            // owned; created on first use by the effects
+  std::vector<KelFile*> sceneCache;                        // owned
   std::vector<std::pair<std::string, Image*>> imageCache;  // owned
   Board* board = nullptr;                                  // owned
   SoundScheme* soundScheme = nullptr;                      // owned

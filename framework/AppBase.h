@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,8 +57,12 @@ class AppBase {
 
   bool RunOneFrame();
 
-  // Looks a picture up by path; null when there is no such file.
+  // Looks a picture up by path; null when there is no such file, which is
+  // logged once for each path.
   Image* GetImage(const std::string& path);
+  // The same without the log line, for pictures a game may leave out (the
+  // numbered splash pictures, an object's picture of its own).
+  Image* FindImage(const std::string& path);
 
   std::string language = "en";
   bool widescreen = true;
@@ -81,6 +86,7 @@ class AppBase {
 
  private:
   mutable bool userFolderFailureLogged_ = false;
+  std::set<std::string> missingImagesLogged_;
 };
 
 // Where a window of the logical size goes on a display: shrunk to leave 100

@@ -194,7 +194,7 @@ int KelFile::FindObjectAt(int px, int py, int searchSize, int threshold) {
     if (!picture) {
       if (!object.ownImage) {
         AppBase* application = app ? static_cast<AppBase*>(app) : TheApp;
-        if (application) object.ownImage.reset(application->GetImage("data/" + name + "/" + object.name));
+        if (application) object.ownImage.reset(application->FindImage("data/" + name + "/" + object.name));
       }
       picture = object.ownImage.get();
     }

@@ -2,13 +2,12 @@
 // conventions every script function shares.
 #include <gtest/gtest.h>
 
-#include "app/DialogModal.h"
-
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/Board.h"
+#include "app/DialogModal.h"
 #include "app/ScriptBridge.h"
 #include "app/ScriptFunctions.h"
 #include "scene/Player.h"
@@ -77,6 +76,7 @@ TEST_F(ScriptDialogFunctions, EveryFunctionAnswersNothingWithoutWhatItNeeds) {
       "setstring()",
       "getstring()",
   };
+  EngineTest::ExpectLog log;  // the picture 'a' is not there
   for (const char* call : calls) {
     SCOPED_TRACE(call);
     EXPECT_EQ(Number(std::string("select('#', ") + call + ")"), 0);
