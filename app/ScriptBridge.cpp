@@ -620,6 +620,11 @@ float GetScriptNumber(const std::string& name) {
   return static_cast<float>(lua_tonumber(bridge.lua, -1));
 }
 
+bool ReadScriptNumber(const std::string& name, double& value) {
+  if (!bridge.lua) return false;
+  return ReadNumberGlobal(name.c_str(), value);
+}
+
 void SetScriptNumber(const std::string& name, int value) {
   if (!bridge.lua) return;
   StackGuard guard(bridge.lua);

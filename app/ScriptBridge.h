@@ -67,6 +67,8 @@ bool CheckGlobal(const char* className, const char* functionName);
 
 // A number, or a text that reads as one; else 0.
 float GetScriptNumber(const std::string& name);
+// The same, telling whether the global reads as a number (NaN does not).
+bool ReadScriptNumber(const std::string& name, double& value);
 void SetScriptNumber(const std::string& name, int value);
 void SetScriptString(const std::string& name, const std::string& text);
 
