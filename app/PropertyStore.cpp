@@ -220,7 +220,15 @@ std::string PropertyStore::Serialize() const {
     out += key;
     PutUint32(out, raw);
   }
-  if (checked_) out.replace(CheckDigitsAt(), kCheckDigits, CheckDigitsOf(out));
+  if (checked_) {
+    out.replace(CheckDigitsAt(), kCheckDigits, CheckDigitsOf(out));
+  } else if (ReadCheck(out) != Check::None) {
+    // A first record that looks like a check would read back as a damaged
+    // one: an empty record before it (which reads as nothing) keeps it a value.
+    std::string count;
+    PutUint32(count, GetUint32(out, 0) + 1);
+    out = count + std::string(2, '\0') + out.substr(4);
+  }
   return out;
 }
 

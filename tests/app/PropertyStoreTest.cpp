@@ -605,3 +605,27 @@ TEST(PropertyStore, SavePastTheFileSizeLimitFailsAndTheProgramGoesOn) {
     EXPECT_EQ(ReadBytes(path), oldBytes);
   }
 }
+
+TEST(PropertyStore, AValueThatLooksLikeTheCheckStaysAValue) {
+  // Stores without a check whose first record is, or is one byte from, the
+  // check record: they save and load back whole, with every value.
+  const std::string key = PropertyStore::kCheckKey;
+  std::string nearKey = key;
+  nearKey.back() = 'X';
+  struct Row {
+    std::string key, value;
+  } rows[] = {{key, "0123abcd"}, {nearKey, "0123abcd"}, {key, "not eight digits"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.key + "=" + row.value);
+    PropertyStore store;
+    store.SetString(row.key, row.value);
+    store.SetString("PROFILE_NAME", "Bob");
+    store.SetInt("COINS", 3);
+    PropertyStore loaded;
+    EXPECT_TRUE(loaded.Parse(store.Serialize()));
+    EXPECT_TRUE(loaded.LoadedWhole());
+    EXPECT_EQ(loaded.GetString(row.key), row.value);
+    EXPECT_EQ(loaded.GetString("PROFILE_NAME"), "Bob");
+    EXPECT_EQ(loaded.GetNumber("COINS"), 3.0f);
+  }
+}
