@@ -29,6 +29,19 @@ std::string Key(const char* prefix, size_t i) { return StrFormat("%s_%d", prefix
 
 int ReadInt(const PropertyStore& store, const std::string& key) { return TruncateToInt(store.GetNumber(key)); }
 
+// The meters and counters of a saved game, held to what a game reaches: a NaN
+// hint meter would never fill again, a counter at the int limit would
+// overflow with the next hint.
+float ReadBetween(const PropertyStore& store, const char* key, float low, float high) {
+  const float value = store.GetNumber(key);
+  if (!(value >= low)) return low;  // NaN too
+  return value > high ? high : value;
+}
+
+int ReadCounter(const PropertyStore& store, const char* key) {
+  return TruncateToInt(ReadBetween(store, key, 0, static_cast<float>(1 << 24)));
+}
+
 // A list's count as the store gives it, bounded by the records the store
 // holds: a damaged count must not make the loader build millions of entries.
 size_t ReadCount(const PropertyStore& store, const char* key, size_t records) {
@@ -172,13 +185,13 @@ bool Player::LoadState(PropertyStore& store) {
   const size_t stringRecords = store.Strings().size();
   const size_t allRecords = stringRecords + store.Numbers().size();
 
-  fShowHelp = store.GetNumber("fShowHelp");
+  fShowHelp = ReadBetween(store, "fShowHelp", 0, 3600);
   bSparkles = store.GetNumber("bSparkles") > 0;
   mSpawnLater.assign(ReadCount(store, "mSpawnLater.size", stringRecords), std::string());
   for (size_t i = 0; i < mSpawnLater.size(); ++i) mSpawnLater[i] = store.GetString(Key("mSpawnLater", i));
-  fHint = store.GetNumber("fHint");
-  mUsedHints = ReadInt(store, "mUsedHints");
-  mUsedSkips = ReadInt(store, "mUsedSkips");
+  fHint = ReadBetween(store, "fHint", 0, 1);
+  mUsedHints = ReadCounter(store, "mUsedHints");
+  mUsedSkips = ReadCounter(store, "mUsedSkips");
   SF.assign(ReadCount(store, "SF.size", stringRecords), std::string());
   for (size_t i = 0; i < SF.size(); ++i) SF[i] = store.GetString(Key("SF", i));
   setVariantFlags();

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <lua.hpp>
 #include <memory>
 #include <string>
@@ -361,4 +363,34 @@ TEST_F(PlayerStateTest, DamagedCountsDoNotBuildHugeLists) {
   EXPECT_EQ(player.SF.front(), "ONLY");
   EXPECT_LE(player.mItems.size(), 4u);
   EXPECT_EQ(log.Messages().size(), 2u);
+}
+
+TEST_F(PlayerStateTest, MetersAndCountersAreHeldToWhatAGameReaches) {
+  const float nan = std::nanf("");
+  const float infinity = std::numeric_limits<float>::infinity();
+  struct Row {
+    float saved;
+    float hint, showHelp;
+    int used;
+  } rows[] = {
+      {0.5f, 0.5f, 0.5f, 0}, {nan, 0, 0, 0}, {infinity, 1, 3600, 1 << 24},
+      {-infinity, 0, 0, 0},  {-7, 0, 0, 0},  {1e30f, 1, 3600, 1 << 24},
+      {12.5f, 1, 12.5f, 12},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.saved);
+    Player& player = Story(false);
+    PropertyStore saved;
+    saved.SetInt("mScreenSelect->mID", 4);
+    saved.SetFloat("fHint", row.saved);
+    saved.SetFloat("fShowHelp", row.saved);
+    saved.SetFloat("mUsedHints", row.saved);
+    saved.SetFloat("mUsedSkips", row.saved);
+    PropertyStore store = Reloaded(saved);
+    ASSERT_TRUE(player.LoadState(store));
+    EXPECT_EQ(player.fHint, row.hint);
+    EXPECT_EQ(player.fShowHelp, row.showHelp);
+    EXPECT_EQ(player.mUsedHints, row.used);
+    EXPECT_EQ(player.mUsedSkips, row.used);
+  }
 }
