@@ -95,6 +95,20 @@ void Board::SetCursorObject(KelObject* object) {
 }
 
 void Board::Update(float step) {
+  UpdateScreens(step);
+  TakeWaitingKeyChar();
+}
+
+void Board::TakeWaitingKeyChar() {
+  if (IsPaused()) return;
+  keyCharUnread_ = false;
+  if (waitingKeyChars_.empty()) return;
+  SetScriptString("keychar", waitingKeyChars_.front());
+  waitingKeyChars_.pop_front();
+  keyCharUnread_ = true;
+}
+
+void Board::UpdateScreens(float step) {
   if (app)
     for (KelFile* scene : app->sceneCache) scene->updatedThisFrame = false;
   UpdateScriptFrame(step);
@@ -232,7 +246,14 @@ void Board::MouseDrag(int x, int y) {
 
 void Board::KeyChar(int character) {
   if (IsPaused()) return;
-  SetScriptString("keychar", KeyCharText(character));
+  // Two keys typed within one frame (a fast typist) must not lose a letter.
+  const std::string text = KeyCharText(character);
+  if (keyCharUnread_ || !waitingKeyChars_.empty()) {
+    waitingKeyChars_.push_back(text);
+  } else {
+    SetScriptString("keychar", text);
+    keyCharUnread_ = true;
+  }
   if (mainMenu) mainMenu->KeyChar(character);
 }
 

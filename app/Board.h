@@ -5,6 +5,7 @@
 // mouse and typed keys to the scripts. Owned by the application.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,6 +69,15 @@ class Board : public Widget, public ButtonListener {
 
   // Makes the title screen once the splash is over; the tests replace it.
   std::function<std::unique_ptr<MainMenu>(GameApp* application)> menuFactory;
+
+ private:
+  void UpdateScreens(float step);
+  // The scripts read keychar in their update, once a frame: a character typed
+  // while this frame's one is still unread waits for a frame of its own.
+  void TakeWaitingKeyChar();
+
+  std::deque<std::string> waitingKeyChars_;
+  bool keyCharUnread_ = false;  // keychar was set since the last update
 };
 
 }  // namespace Engine

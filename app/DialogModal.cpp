@@ -5,6 +5,7 @@
 #include "app/Board.h"
 #include "app/GameApp.h"
 #include "app/ScriptBridge.h"
+#include "framework/FileLayer.h"
 #include "framework/Graphics.h"
 
 namespace Engine {
@@ -14,6 +15,14 @@ namespace {
 std::vector<DialogModal*> dialogStack;
 std::vector<DialogModal*> closedDialogs;
 int nestingDepth = 0;
+
+// A dialog whose scene is being built: its "_init" may already call endmodal,
+// before the dialog exists to be found on the stack. The result waits here.
+struct DialogUnderConstruction {
+  std::string name;  // the scene's name, lower-cased as the scene keeps it
+  int pendingResult = -1;
+};
+std::vector<DialogUnderConstruction*> dialogsUnderConstruction;  // innermost last
 
 void Forget(std::vector<DialogModal*>& list, const DialogModal* dialog) {
   auto it = std::find(list.begin(), list.end(), dialog);
@@ -34,9 +43,18 @@ DialogModal::~DialogModal() {
 
 int DialogModal::DoModal(const std::string& sceneName, bool modal, bool flag) {
   GameApp* application = TheGame();
+  DialogUnderConstruction building{ToLower(sceneName)};
+  dialogsUnderConstruction.push_back(&building);
   DialogModal* dialog = new DialogModal(application, sceneName, modal, flag);
+  dialogsUnderConstruction.pop_back();
+  dialog->pendingResult = building.pendingResult;
+  if (!modal) {
+    // Closed while it was being built: it goes without being shown.
+    (dialog->pendingResult == -1 ? dialogStack : closedDialogs).push_back(dialog);
+    return 0;
+  }
+  // A modal one closed so is finished by its first update.
   dialogStack.push_back(dialog);
-  if (!modal) return 0;
 
   bool quitting = false;
   ++nestingDepth;
@@ -63,7 +81,14 @@ int DialogModal::DoModal(const std::string& sceneName, bool modal, bool flag) {
 bool DialogModal::EndModal(const std::string& sceneName, int result) {
   auto it =
       std::find_if(dialogStack.begin(), dialogStack.end(), [&](const DialogModal* d) { return d->name == sceneName; });
-  if (it == dialogStack.end()) return false;
+  if (it == dialogStack.end()) {
+    for (auto building = dialogsUnderConstruction.rbegin(); building != dialogsUnderConstruction.rend(); ++building) {
+      if ((*building)->name != sceneName) continue;
+      (*building)->pendingResult = result;
+      return true;
+    }
+    return false;
+  }
   DialogModal* dialog = *it;
   dialog->pendingResult = result;
   if (!dialog->modal) {

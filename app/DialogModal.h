@@ -35,7 +35,9 @@ class DialogModal : public KelFile {
   static int DoModal(const std::string& sceneName, bool modal, bool flag);
   // The body of the script function endmodal: the dialog on the stack whose
   // scene name is exactly the name gets the pending result; a non-modal one
-  // moves from the stack to the closed list at once. False when none matches.
+  // moves from the stack to the closed list at once. A dialog still being
+  // built (endmodal from its own "_init") keeps the result for when it is
+  // done. False when none matches.
   static bool EndModal(const std::string& sceneName, int result);
 
   // Fade and scene update of one dialog; frame time in hundredths of a second.

@@ -158,6 +158,18 @@ void GameApp::DestroyCaches() {
   }
 }
 
+std::vector<std::string> GameApp::MissingStartFiles() {
+  std::vector<std::string> missing;
+  for (const char* path : {"default.xml", "data/xml/mainmenu.xml"}) {
+    SDL_RWops* file = OpenFile(path, "rb");
+    if (file)
+      SDL_RWclose(file);
+    else
+      missing.push_back(path);
+  }
+  return missing;
+}
+
 bool GameApp::LoadVariables(const std::string& path) {
   XmlDocument doc;
   if (!doc.LoadFile(path)) {
@@ -279,10 +291,12 @@ bool GameApp::PlaySound(const std::string& name, float lowest, float highest, bo
     if (stop) return true;
     int id = soundManager->LoadSound("sounds/" + n);
     if (id == -1) return false;
-    instance = soundManager->AcquireInstance(id);
-    if (!instance) return false;
+    // Kept before a channel is asked for: without a free one it plays next
+    // time, and is never loaded again nor left behind unfreed.
     playingNames.push_back(n);
     playingIds.push_back(id);
+    instance = soundManager->AcquireInstance(id);
+    if (!instance) return false;
   }
   float volume = lowest + static_cast<float>(Rand() % 255) * (highest - lowest) / 255.0f;
   // The master stays at the sound volume all along: raising it to full around

@@ -34,6 +34,10 @@ class GameApp : public AppBase {
   virtual void AltEnter();
   virtual void LoadingStep();
 
+  // The files of the working folder without which no game can start: its
+  // variables and its title screen. Empty when both are there.
+  static std::vector<std::string> MissingStartFiles();
+
   // Reads "variables"/"string" name-val pairs into the string table; later
   // files override earlier values. False when the file does not load.
   bool LoadVariables(const std::string& path);

@@ -1,7 +1,6 @@
 #include "app/MainMenu.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "app/Board.h"
 #include "app/DialogModal.h"
@@ -30,9 +29,6 @@ const char* const kLastProfile = "last.profile";
 MainMenu* liveMenu = nullptr;
 
 std::string ProfileFileName(int n) { return StrFormat("%d.profile", n); }
-
-// A number argument: the decimal number at the start of the text, 0 when none.
-int LeadingNumber(const std::string& text) { return std::atoi(text.c_str()); }
 
 // A profile record holds at most this many bytes of a name; a longer typed
 // name is cut where a UTF-8 character begins, so that the name compared with
@@ -447,11 +443,13 @@ void MainMenu::RestoreLoadingBar() {
   loadingBar_ = nullptr;
 }
 
+// The dialog on top comes first: the in-game menu opened with Escape over a
+// full-screen cut-scene must take the mouse, not the video's skip interface.
 void MainMenu::MouseMove(int x, int y) {
-  if (CEventListener* video = PlayingVideo())
-    video->MouseMove(x, y);
-  else if (DialogModal* top = DialogModal::Top())
+  if (DialogModal* top = DialogModal::Top())
     top->KelFile::MouseMove(x, y);
+  else if (CEventListener* video = PlayingVideo())
+    video->MouseMove(x, y);
   else if (player)
     player->MouseMove(x, y);
   else
@@ -459,10 +457,10 @@ void MainMenu::MouseMove(int x, int y) {
 }
 
 void MainMenu::MouseDown(int x, int y, int button) {
-  if (CEventListener* video = PlayingVideo()) {
-    video->MouseDown(x, y, button);
-  } else if (DialogModal* top = DialogModal::Top()) {
+  if (DialogModal* top = DialogModal::Top()) {
     if (!top->IsClosing()) top->KelFile::MouseDown(x, y);
+  } else if (CEventListener* video = PlayingVideo()) {
+    video->MouseDown(x, y, button);
   } else if (player) {
     player->MouseDown(x, y, button);
   } else {
@@ -471,10 +469,10 @@ void MainMenu::MouseDown(int x, int y, int button) {
 }
 
 void MainMenu::MouseUp(int x, int y, int button) {
-  if (CEventListener* video = PlayingVideo())
-    video->MouseUp(x, y, button);
-  else if (DialogModal* top = DialogModal::Top())
+  if (DialogModal* top = DialogModal::Top())
     top->KelFile::MouseUp(x, y);
+  else if (CEventListener* video = PlayingVideo())
+    video->MouseUp(x, y, button);
   else if (player)
     player->MouseUp(x, y, button);
   else

@@ -123,8 +123,9 @@ void PropertyStore::Clear() {
 }
 
 bool PropertyStore::Load(const std::string& fileName) {
-  Clear();
+  // No name changes nothing: the store keeps what it holds.
   if (fileName.empty()) return false;
+  Clear();
   std::string path = PathOf(fileName);
   if (path.empty()) return false;
   std::string bytes;

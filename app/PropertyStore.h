@@ -42,7 +42,8 @@ class PropertyStore {
   // emptying everything. False for a missing or empty file, and for anything
   // that is not a regular file (a FIFO there must not block the program). A
   // damaged file keeps the records that are complete, with a log line, and
-  // answers true; LoadedWhole then tells it apart.
+  // answers true; LoadedWhole then tells it apart. No name at all answers
+  // false and changes nothing.
   bool Load(const std::string& fileName);
   // False after a load that found the file cut short, with bytes after its
   // last record, or changed since its check was written.

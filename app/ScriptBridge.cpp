@@ -751,6 +751,23 @@ void QueueDelayedCommand(float seconds, KelFile* scene, KelObject* object, const
   bridge.delayed.push_back(std::move(entry));
 }
 
+void DropDelayedCommands(const KelFile* scene) {
+  if (!scene) return;
+  for (DelayedCommand& entry : bridge.delayed) {
+    if (entry.scene != scene && !(entry.object && entry.object->scene == scene)) continue;
+    // Marked, not erased, while a walk is under way: a scene deleted by a
+    // delayed command's own code must not shift the entries under that walk.
+    entry.finished = true;
+    entry.scene = nullptr;
+    entry.object = nullptr;
+  }
+  if (bridge.delayedWalkDepth == 0) {
+    bridge.delayed.erase(std::remove_if(bridge.delayed.begin(), bridge.delayed.end(),
+                                        [](const DelayedCommand& entry) { return entry.finished; }),
+                         bridge.delayed.end());
+  }
+}
+
 size_t DelayedCommandCount() { return bridge.delayed.size(); }
 
 void RestartScriptClock() {

@@ -106,6 +106,9 @@ int ScriptMouseButton();
 
 // Appends to the delayed-command list (the body of the script function delay).
 void QueueDelayedCommand(float seconds, KelFile* scene, KelObject* object, const std::string& code);
+// Forgets every entry bound to the scene or to one of its objects: their code
+// must never run once the scene is gone. Called by the scene's destructor.
+void DropDelayedCommands(const KelFile* scene);
 // Entries queued and not yet removed.
 size_t DelayedCommandCount();
 

@@ -1,6 +1,7 @@
 // The script functions for data and drawing: values in the saved game, the
 // string table, the inventory and locations, XML reading, copying files and
 // the script log, pictures and text measuring.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -343,11 +344,10 @@ int GetImageSize(lua_State* L) {
   ScriptArgs args(L);
   Image* picture = PictureArgument(args, 1);
   if (!picture) return args.Nothing();
-  const int width = picture->GetWidth(), height = picture->GetHeight();
-  // A picture whose files do not load has no size to give.
-  if (width <= 0 || height <= 0) return args.Nothing();
-  args.PushInteger(width);
-  args.PushInteger(height);
+  // A picture that is found but does not decode is 0 by 0: the scripts do
+  // arithmetic on the two numbers.
+  args.PushInteger(std::max(0, picture->GetWidth()));
+  args.PushInteger(std::max(0, picture->GetHeight()));
   return 2;
 }
 

@@ -1,8 +1,7 @@
 // The script functions for the cursor, dialogs and commands: opening and
 // closing dialogs, the Player's command words, the console and the engine
 // commands by name that also reach the title screen.
-#include <climits>
-#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,15 +25,6 @@ namespace {
 ScreenSelect* Screens() {
   Player* player = ScriptPlayer();
   return player ? player->mScreenSelect.get() : nullptr;
-}
-
-// The decimal number at the start of the text, 0 when there is none; out of
-// range it stays at the nearest int.
-int LeadingNumber(const std::string& text) {
-  long value = std::strtol(text.c_str(), nullptr, 10);
-  if (value > INT_MAX) return INT_MAX;
-  if (value < INT_MIN) return INT_MIN;
-  return static_cast<int>(value);
 }
 
 bool StartsWithIgnoreCase(const std::string& text, const std::string& prefix) {
@@ -146,8 +136,12 @@ int Console(lua_State* L) {
     Player::ParseScript(text.c_str(), commands);
     ScreenSelect* screens = player->mScreenSelect.get();
     player->BindCommandTargets(commands, screens ? screens->currentScreen : -1);
-    Player::Item section;
-    player->RunCommandList(commands, &section, false);
+    // The list runs with an empty section of its own. CURSOR may make it the
+    // held item, which must outlive this call: the Player then keeps it.
+    auto section = std::make_unique<Player::Item>();
+    Player::Item* running = section.get();
+    player->RunCommandList(commands, running, false);
+    if (screens && screens->heldItem == running) player->mConsoleSection = std::move(section);
   }
   return args.Nothing();
 }

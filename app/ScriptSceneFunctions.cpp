@@ -428,8 +428,9 @@ int GetObjectAlpha(lua_State* L) {
   if (!scene || !object) return args.Nothing();
   const int x = args.IsNumber(2) ? args.Int(2) : MouseGlobal("mx", ScriptMouseX());
   const int y = args.IsNumber(3) ? args.Int(3) : MouseGlobal("my", ScriptMouseY());
-  Image* picture = scene->atlas ? scene->atlas.get() : object->ownImage.get();
-  return args.PushInteger(object->PixelAt(x, y, picture, scene, false));
+  // Not only once the object has been drawn: a scene without an atlas
+  // loads the object's own picture for the test, as hit tests do.
+  return args.PushInteger(object->PixelAt(x, y, scene->HitTestPicture(*object), scene, false));
 }
 
 // getobject(object or ALL or POS, mode) -> table

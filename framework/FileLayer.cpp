@@ -2,9 +2,13 @@
 
 #include <sys/stat.h>
 
+#include <climits>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
+
+#include "framework/Log.h"
 
 namespace Engine {
 
@@ -28,19 +32,51 @@ size_t StreamWrite(const void* buffer, size_t size, size_t count, SDL_RWops* str
   return SDL_RWwrite(stream, buffer, size, count);
 }
 
-bool ReadWholeFile(const std::string& path, std::string& contents) {
+FileReadResult ReadFileContents(const std::string& path, std::string& contents) {
   contents.clear();
+  const std::string normalized = NormalizeDataPath(path);
+  // Asked before opening: a folder opens and claims a size of 2^63 - 1, and
+  // opening a named pipe would wait for a writer.
+  struct stat info;
+  if (stat(normalized.c_str(), &info) != 0) return FileReadResult::Missing;
+  if (!S_ISREG(info.st_mode)) {
+    LogWarning("%s is not a regular file and is not read", path.c_str());
+    return FileReadResult::Refused;
+  }
+  const long long expected = static_cast<long long>(info.st_size);
+  if (expected > kMaxWholeFileBytes) {
+    LogWarning("%s holds %lld bytes, more than the %lld a file read whole may have", path.c_str(), expected,
+               kMaxWholeFileBytes);
+    return FileReadResult::Refused;
+  }
   SDL_RWops* stream = OpenFile(path, "rb");
-  if (!stream) return false;
-  Sint64 size = SDL_RWsize(stream);
-  bool ok = size >= 0;
-  if (ok && size > 0) {
-    contents.resize(static_cast<size_t>(size));
-    ok = StreamRead(&contents[0], 1, contents.size(), stream) == contents.size();
+  if (!stream) return FileReadResult::Missing;
+  // To the end of the stream, whatever size it claimed; one byte more than
+  // the bound tells a file that grew past it.
+  char chunk[64 * 1024];
+  size_t got = 0;
+  while ((got = StreamRead(chunk, 1, sizeof chunk, stream)) > 0) {
+    contents.append(chunk, got);
+    if (static_cast<long long>(contents.size()) > kMaxWholeFileBytes) break;
   }
   SDL_RWclose(stream);
-  if (!ok) contents.clear();
-  return ok;
+  if (static_cast<long long>(contents.size()) != expected) {
+    LogWarning("%s changed while it was read (%lld bytes expected, %zu read)", path.c_str(), expected, contents.size());
+    contents.clear();
+    return FileReadResult::Refused;
+  }
+  return FileReadResult::Read;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& contents) {
+  return ReadFileContents(path, contents) == FileReadResult::Read;
+}
+
+int LeadingNumber(const std::string& text) {
+  const long value = std::strtol(text.c_str(), nullptr, 10);
+  if (value > INT_MAX) return INT_MAX;
+  if (value < INT_MIN) return INT_MIN;
+  return static_cast<int>(value);
 }
 
 long long FileSize(const std::string& path) {

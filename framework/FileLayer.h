@@ -22,7 +22,17 @@ SDL_RWops* OpenFile(const std::string& path, const char* mode);
 size_t StreamRead(void* buffer, size_t size, size_t count, SDL_RWops* stream);
 size_t StreamWrite(const void* buffer, size_t size, size_t count, SDL_RWops* stream);
 
-// Reads a whole file through OpenFile. False when it cannot be opened or read.
+// What reading a whole file came to.
+enum class FileReadResult {
+  Read,     // the contents are the file's
+  Missing,  // nothing is there, or it cannot be opened
+  Refused,  // not a regular file, too large, or it changed while being read (logged)
+};
+// The largest file read whole: every file read so is a text or a small binary.
+constexpr long long kMaxWholeFileBytes = 256LL * 1024 * 1024;
+// Reads a whole regular file through OpenFile, up to the end of its stream.
+FileReadResult ReadFileContents(const std::string& path, std::string& contents);
+// The same, as a yes or no: false when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::string& contents);
 // The size in bytes of the file at the path (normalised as OpenFile does), or
 // -1 when nothing is there. A file that exists but cannot be read has a size.
@@ -37,6 +47,10 @@ std::string StrFormat(const char* format, ...) __attribute__((format(printf, 1, 
 // stands, so no text from data can make the formatter read arguments.
 std::string FormatDataText(const std::string& format, const std::string& value);
 std::string FormatDataText(const std::string& format, int value);
+
+// The decimal number at the start of the text (strtol's reading), 0 when
+// there is none; out of the int range it stays at the nearest end.
+int LeadingNumber(const std::string& text);
 
 // Copies with only the ASCII letters changed; other bytes (UTF-8) unchanged.
 std::string ToLower(const std::string& text);

@@ -285,6 +285,7 @@ int RunGame(int, char**, const AppFactory& createApp) {
     SDL_DestroyWindow(MainWindow);
     MainWindow = nullptr;
     SDL_Quit();
+    FlushLog();
   };
 
   MainGraphics = new Graphics;

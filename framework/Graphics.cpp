@@ -5,6 +5,7 @@
 #include "framework/AppBase.h"
 #include "framework/Globals.h"
 #include "framework/Image.h"
+#include "framework/Log.h"
 
 namespace Engine {
 
@@ -15,10 +16,14 @@ int LogicalHeight() { return TheApp && TheApp->logicalHeight > 0 ? TheApp->logic
 uint8_t Modulate(uint8_t value, uint8_t factor) {
   return static_cast<uint8_t>(static_cast<unsigned>(value) * factor / 255u);
 }
+
+// The geometry call refuses a whole batch for one coordinate outside [0, 1],
+// and u0 + (u1 - u0) * c / cols lands a rounding step past 1 now and then.
+// Not a number counts as 0.
+float TextureCoordinate(float value) { return value >= 0 ? std::min(value, 1.0f) : 0.0f; }
 }  // namespace
 
-Graphics::Graphics()
-    : triangles_(new TriangleVertex[kMaxBatchTriangles * 3]), geometry_(kMaxBatchTriangles * 3) {}
+Graphics::Graphics() : triangles_(new TriangleVertex[kMaxBatchTriangles * 3]), geometry_(kMaxBatchTriangles * 3) {}
 
 Graphics::~Graphics() = default;
 
@@ -39,10 +44,12 @@ void Graphics::SetClipRect(int x, int y, int width, int height) {
   FlushBatch();
   if (!renderer_) return;
   float sx = ScaleX(), sy = ScaleY();
-  SDL_Rect clip{static_cast<int>((x + PanX()) * sx), static_cast<int>((y + PanY()) * sy),
-                static_cast<int>(width * sx), static_cast<int>(height * sy + 1)};
+  SDL_Rect clip{static_cast<int>((x + PanX()) * sx), static_cast<int>((y + PanY()) * sy), static_cast<int>(width * sx),
+                static_cast<int>(height * sy + 1)};
   SDL_RenderSetClipRect(renderer_, &clip);
 }
+
+void Graphics::ResetClipRect() { SetClipRect(0, 0, LogicalWidth(), LogicalHeight()); }
 
 void Graphics::DrawImage(Image* image, int x, int y) {
   if (!PrepareTexture(image)) return;
@@ -132,10 +139,14 @@ void Graphics::DrawBatch() {
       out.position = {v.x, v.y};
       out.color = {Modulate(c.red, tint.red), Modulate(c.green, tint.green), Modulate(c.blue, tint.blue),
                    Modulate(c.alpha, tint.alpha)};
-      out.tex_coord = {v.u, v.v};
+      out.tex_coord = {TextureCoordinate(v.u), TextureCoordinate(v.v)};
     }
-    SDL_RenderGeometry(renderer_, texture, geometry_.data(), vertexCount, nullptr, 0);
-    if (onGeometryFlush) onGeometryFlush(batchImage_, triangleCount_);
+    if (SDL_RenderGeometry(renderer_, texture, geometry_.data(), vertexCount, nullptr, 0) == 0) {
+      if (onGeometryFlush) onGeometryFlush(batchImage_, triangleCount_);
+    } else if (!refusalLogged_) {
+      refusalLogged_ = true;
+      LogWarning("the renderer refused %d triangles (told once): %s", triangleCount_, SDL_GetError());
+    }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   }
   triangleCount_ = 0;
@@ -144,8 +155,8 @@ void Graphics::DrawBatch() {
 void Graphics::AddTriangles(Image* image, const TriangleVertex* triangles, int count) {
   if (!renderer_) return;
   if (image && !PrepareTexture(image)) return;
-  bool keep = batchDrawMode_ == drawMode_ && batchColorize_ == colorizeImages_ && batchImage_ == image &&
-              count != 0 && triangleCount_ + count < kMaxBatchTriangles;
+  bool keep = batchDrawMode_ == drawMode_ && batchColorize_ == colorizeImages_ && batchImage_ == image && count != 0 &&
+              triangleCount_ + count < kMaxBatchTriangles;
   if (!keep && triangleCount_ > 0) DrawBatch();
   batchDrawMode_ = drawMode_;
   batchColorize_ = colorizeImages_;

@@ -70,6 +70,8 @@ class Graphics {
 
   // Flushes, then clips to the rectangle (scaled, with the scene transform).
   void SetClipRect(int x, int y, int width, int height);
+  // Clips to the whole logical screen.
+  void ResetClipRect();
 
   // Images: each draws nothing for a null image or one that cannot be loaded.
   void DrawImage(Image* image, int x, int y);
@@ -97,7 +99,8 @@ class Graphics {
 
   int PendingTriangles() const { return triangleCount_; }
   const Image* BatchImage() const { return batchImage_; }
-  // Test seam: told of every geometry call, with the image and triangle count.
+  // Test seam: told of every geometry call the renderer accepted, with the
+  // image and triangle count.
   std::function<void(const Image*, int)> onGeometryFlush;
 
   // Scale factors of blits and triangles (with the scene transform when on).
@@ -124,6 +127,7 @@ class Graphics {
   SDL_Renderer* renderer_ = nullptr;
   int targetWidth_ = 1366, targetHeight_ = 768;
   ImageFont* font_ = nullptr;
+  bool refusalLogged_ = false;  // a refused geometry call is told once
 };
 
 }  // namespace Engine

@@ -56,7 +56,9 @@ int Graphics::DrawCodedText(const std::string& text, int x, int y, int width, in
                             int length, int oldColor) {
   ImageFont* font = GetFont();
   if (!font) return 0;
-  y += kBaselineDrop;
+  // Saturated, as the wrapped text holds its line positions: a text placed
+  // at the end of the int range stays there.
+  y = ClampToInt(int64_t(y) + kBaselineDrop);
   if (oldColor == -1) oldColor = static_cast<int>(color_.ToArgb());
   int64_t left = x;
   if (draw && (justification == 0 || justification == 1)) {

@@ -29,27 +29,12 @@ bool XmlDocument::LoadFile(const std::string& path) {
   Clear();
   ClearError();
   SetValue(path.c_str());
-  SDL_RWops* stream = OpenFile(path, "rb");
-  if (!stream) {
-    SetError(TIXML_ERROR_OPENING_FILE, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
-    return false;
-  }
-  Sint64 size = SDL_RWsize(stream);
-  if (size == 0) {
-    SDL_RWclose(stream);
-    return false;
-  }
   std::string raw;
-  bool ok = size > 0;
-  if (ok) {
-    raw.resize(static_cast<size_t>(size));
-    ok = StreamRead(&raw[0], 1, raw.size(), stream) == raw.size();
-  }
-  SDL_RWclose(stream);
-  if (!ok) {
+  if (ReadFileContents(path, raw) != FileReadResult::Read) {
     SetError(TIXML_ERROR_OPENING_FILE, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
     return false;
   }
+  if (raw.empty()) return false;  // an empty file fails without an error text
   Parse(FoldLineEnds(std::move(raw)).c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
   return !Error();
 }

@@ -31,37 +31,30 @@ constexpr float kMoveSpeed = 0.03f;
 
 CSokoban::CSokoban(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost> host)
     : MiniGame(kKind, board, std::move(host)) {
-  // The puzzle draws its pieces itself; hidden, the scene leaves them out.
-  // Hiding also takes their alpha to 0, which would draw nothing.
-  auto bindHidden = [this](const std::string& objectName) {
-    KelObject* object = Bind(objectName);
-    object->Hide(false);
-    object->alpha = 255;
-    return object;
-  };
-  mapBlock = bindHidden("MAP_BLOCK");
-  mapStatue1 = bindHidden("MAP_STATUE_1");
-  mapStatue2 = bindHidden("MAP_STATUE_2");
-  mapChest = bindHidden("MAP_CHEST");
-  for (int n = 0; n < 4; ++n) mapBoxes[n] = bindHidden(Engine::StrFormat("MAP_BOX_%d", n + 1));
-  for (int n = 0; n < 4; ++n) mapPlaces[n] = bindHidden(Engine::StrFormat("MAP_PLACE_%d", n + 1));
-  arrows[0] = bindHidden("ARROW_LEFT");
-  arrows[1] = bindHidden("ARROW_UP");
-  arrows[2] = bindHidden("ARROW_RIGHT");
-  arrows[3] = bindHidden("ARROW_DOWN");
-  front = bindHidden("FRONT");
-  front1 = bindHidden("FRONT_1");
-  obstacles[0] = bindHidden("STATUE_1");
-  obstacles[1] = bindHidden("CHEST");
-  obstacles[2] = bindHidden("BLOCK");
-  obstacles[3] = bindHidden("STATUE_2");
+  // The puzzle draws every piece but the button itself.
+  mapBlock = BindHidden("MAP_BLOCK");
+  mapStatue1 = BindHidden("MAP_STATUE_1");
+  mapStatue2 = BindHidden("MAP_STATUE_2");
+  mapChest = BindHidden("MAP_CHEST");
+  for (int n = 0; n < 4; ++n) mapBoxes[n] = BindHidden(Engine::StrFormat("MAP_BOX_%d", n + 1));
+  for (int n = 0; n < 4; ++n) mapPlaces[n] = BindHidden(Engine::StrFormat("MAP_PLACE_%d", n + 1));
+  arrows[0] = BindHidden("ARROW_LEFT");
+  arrows[1] = BindHidden("ARROW_UP");
+  arrows[2] = BindHidden("ARROW_RIGHT");
+  arrows[3] = BindHidden("ARROW_DOWN");
+  front = BindHidden("FRONT");
+  front1 = BindHidden("FRONT_1");
+  obstacles[0] = BindHidden("STATUE_1");
+  obstacles[1] = BindHidden("CHEST");
+  obstacles[2] = BindHidden("BLOCK");
+  obstacles[3] = BindHidden("STATUE_2");
   for (int n = 0; n < 4; ++n) {
-    boxes[n] = bindHidden(Engine::StrFormat("BOX_%d", n + 1));
-    boxFrames[n] = bindHidden(Engine::StrFormat("BOX_%d_FRAME", n + 1));
-    places[n] = bindHidden(Engine::StrFormat("PLACE_%d", n + 1));
+    boxes[n] = BindHidden(Engine::StrFormat("BOX_%d", n + 1));
+    boxFrames[n] = BindHidden(Engine::StrFormat("BOX_%d_FRAME", n + 1));
+    places[n] = BindHidden(Engine::StrFormat("PLACE_%d", n + 1));
   }
   for (int picture = 0; picture < 3; ++picture)
-    for (int set = 0; set < 4; ++set) walk[picture][set] = bindHidden(Engine::StrFormat("WALK%d_%d", picture, set));
+    for (int set = 0; set < 4; ++set) walk[picture][set] = BindHidden(Engine::StrFormat("WALK%d_%d", picture, set));
   okButton = Bind("OK");
 }
 
@@ -313,16 +306,7 @@ void CSokoban::Draw(Engine::Graphics& g) {
   }
 }
 
-namespace {
-// The alpha of the object's picture under a point of the board.
-bool Covers(Engine::KelFile* board, KelObject* object, int x, int y) {
-  if (!board) return false;
-  Engine::Image* picture = board->atlas ? board->atlas.get() : object->ownImage.get();
-  return object->PixelAt(x, y, picture, board, false) > 0;
-}
-}  // namespace
-
-void CSokoban::MouseMove(int x, int y) { buttonHovered = Covers(scene, okButton, BoardX(x), BoardY(y)); }
+void CSokoban::MouseMove(int x, int y) { buttonHovered = Covers(okButton, BoardX(x), BoardY(y)); }
 
 void CSokoban::MouseDown(int x, int y, int) {
   if (IsSolved()) return;
@@ -336,7 +320,7 @@ void CSokoban::MouseDown(int x, int y, int) {
     KelObject* arrow = arrows[d];
     arrow->x = CellScreenX(index);
     arrow->y = ArrowY(index, d);
-    if (Covers(scene, arrow, BoardX(x), BoardY(y))) {
+    if (Covers(arrow, BoardX(x), BoardY(y))) {
       StartMove(index, d);
       return;
     }
@@ -355,6 +339,8 @@ void CSokoban::MouseUp(int, int, int) {
   buttonPressed = false;
   buttonHovered = false;
 }
+
+bool CSokoban::CanSkip() { return !IsSolved(); }
 
 bool CSokoban::Skip() {
   const bool ranItself = MiniGame::Skip();

@@ -1,8 +1,10 @@
 #include "minigames/MiniGame.h"
 
+#include <cmath>
 #include <utility>
 
 #include "framework/FileLayer.h"
+#include "framework/Graphics.h"
 #include "framework/Image.h"
 #include "framework/Log.h"
 #include "framework/Random.h"
@@ -24,6 +26,8 @@ class SilentHost : public MiniGameHost {
   bool PlaySound(const std::string&, float, float, bool, bool) override { return false; }
   std::string GetString(const std::string&) override { return std::string(); }
   void SetBlackBarText(const std::string&) override {}
+  void ShowTip(const std::string&) override {}
+  int Difficulty() override { return 0; }
   void SetCursor(const std::string&) override {}
   std::unique_ptr<Image> LoadPicture(const std::string&) override { return nullptr; }
   bool IsInputLocked() override { return false; }
@@ -39,7 +43,7 @@ MiniGame::MiniGame(int kind, KelFile* board, std::unique_ptr<MiniGameHost> host)
 
 MiniGame::~MiniGame() = default;
 
-bool MiniGame::CanSkip() { return !solved_; }
+bool MiniGame::CanSkip() { return false; }
 
 bool MiniGame::Skip() {
   if (solved_) return true;
@@ -64,6 +68,19 @@ KelObject* MiniGame::Bind(const std::string& objectName) {
   standIn->hidden = true;
   standIns_.push_back(std::move(standIn));
   return standIns_.back().get();
+}
+
+KelObject* MiniGame::BindHidden(const std::string& objectName) {
+  KelObject* object = Bind(objectName);
+  object->Hide(false);
+  object->alpha = 255;
+  return object;
+}
+
+bool MiniGame::Covers(KelObject* object, int boardX, int boardY) {
+  if (!scene || !object) return false;
+  Image* picture = scene->atlas ? scene->atlas.get() : object->ownImage.get();
+  return object->PixelAt(boardX, boardY, picture, scene, false) > 0;
 }
 
 KelObject* MiniGame::ObjectAt(int x, int y, int searchSize, int threshold) {
@@ -119,6 +136,25 @@ void MiniGame::DrawBoard(Graphics& g) {
   // Back to front: a scene shown twice gets its first state back.
   for (auto entry = muted.rbegin(); entry != muted.rend(); ++entry) entry->first->drawEventsMuted = entry->second;
 }
+
+void MiniGame::DrawGlow(Graphics& g, KelObject* object, float alpha) {
+  if (!object) return;
+  const float alphaBefore = object->alpha;
+  const bool additiveBefore = object->additive;
+  object->alpha = alpha;
+  object->additive = true;
+  object->Draw(g, nullptr, nullptr);
+  object->additive = additiveBefore;
+  object->alpha = alphaBefore;
+}
+
+float MiniGame::PulseAlpha(float clock) { return std::fabs(std::sin(clock * 5) * 150); }
+
+void MiniGame::ClipToBoard(Graphics& g, int width, int height) const {
+  g.SetClipRect(scene ? TruncateToInt(scene->offsetX) : 0, scene ? TruncateToInt(scene->offsetY) : 0, width, height);
+}
+
+void MiniGame::ClipToScreen(Graphics& g) { g.ResetClipRect(); }
 
 int MiniGame::RandomBelow(int count) {
   const int value = Rand();

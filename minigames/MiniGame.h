@@ -13,6 +13,14 @@
 // design calls RunAction("SOLVED") itself; every other action (SOLVED_%s,
 // ANG%d, WRONG, ...) is run with RunAction and repeats freely.
 //
+// Skipping: a board cannot be skipped unless its class says so, since many
+// boards are never to be passed over. The rules every puzzle class follows:
+// - a CanSkip override ends with `&& !IsSolved()`, else the help button
+//   keeps skipping a board that is solved already;
+// - a Skip override that does more (puts the pieces home, clears a light)
+//   calls MiniGame::Skip for its answer, unless the board reports SOLVED
+//   later by itself.
+//
 // Owned by its screen record; owns its host, its stand-in objects and its
 // hint pictures.
 #pragma once
@@ -35,7 +43,7 @@ class MiniGame : public CEventListener {
  public:
   ~MiniGame() override;
 
-  // True while not solved.
+  // False: a board is skipped only where its class allows it.
   bool CanSkip() override;
   // Marks the board solved, counting the screen manager's SOLVED as its one
   // run, and answers false so that the manager runs SOLVED and SKIP. A board
@@ -53,6 +61,14 @@ class MiniGame : public CEventListener {
   // and replaced by a stand-in of this mini-game's own, placed far below the
   // screen, never drawn and never hit, so that writing to it is harmless.
   KelObject* Bind(const std::string& objectName);
+  // A piece the board draws itself: bound, and hidden so that the scene
+  // leaves it out, with its alpha kept at 255 (hiding takes it to 0, which
+  // would draw nothing).
+  KelObject* BindHidden(const std::string& objectName);
+  // Whether the object's picture is opaque under a point of the board (in the
+  // board's own coordinates, see BoardX): the scene's atlas, else the
+  // object's own picture. Hidden objects are tested too.
+  bool Covers(KelObject* object, int boardX, int boardY);
   // The object under a screen point (KelFile::FindObjectAt), null when none.
   KelObject* ObjectAt(int x, int y, int searchSize, int threshold);
   // The scene offset taken off a screen point: the board's own coordinates.
@@ -75,6 +91,11 @@ class MiniGame : public CEventListener {
 
   // The string-table text of the key, or "" once solved.
   std::string HelpText(const std::string& key);
+  // The message bar shows the text of the key, as the command TIP does on
+  // the board's screen.
+  void ShowTip(const std::string& key) { host_->ShowTip(key); }
+  // The current profile's difficulty, 0 without a profile.
+  int Difficulty() { return host_->Difficulty(); }
   // The picture "Data/pics/" + file, loaded on first use and kept; null when
   // it does not exist (reported once).
   Image* HintPicture(const std::string& file);
@@ -82,6 +103,15 @@ class MiniGame : public CEventListener {
   // The board drawn again over the screen manager's drawing, without its
   // draw events: the scripts hear "_draw" once per frame.
   void DrawBoard(Graphics& g);
+  // The object drawn once more over the board, additively at that alpha: the
+  // glow of a picked piece. Its own alpha and additive flag are put back.
+  static void DrawGlow(Graphics& g, KelObject* object, float alpha);
+  // The glow's pulse most pick-two boards use: |sin(clock x 5) x 150|.
+  static float PulseAlpha(float clock);
+  // Drawing limited to the board's rectangle from the scene's offset (a
+  // close-up is 640 by 480), and back to the whole screen.
+  void ClipToBoard(Graphics& g, int width, int height) const;
+  static void ClipToScreen(Graphics& g);
 
   // rand() % count from the engine's generator, always drawing one value;
   // 0 for a count below 1 (a board without objects).

@@ -1,6 +1,7 @@
 // What a mini-game may ask of the game around it: the named actions of its
 // screen's INIT item, the script flags, sounds, string-table texts, the
-// message bar, the cursor, pictures and the input lock. Nothing else of the
+// message bar and its tips, the player's difficulty, the cursor, pictures and
+// the input lock. Nothing else of the
 // story is reachable from a mini-game, so each one can be played headless
 // against a fake. The game's own host is PlayerMiniGameHost; a mini-game owns
 // the host it was made with.
@@ -29,6 +30,12 @@ class MiniGameHost {
   virtual std::string GetString(const std::string& key) = 0;
   // The message bar's text; it stays until replaced.
   virtual void SetBlackBarText(const std::string& text) = 0;
+  // The command TIP with that string-table key, run for the INIT item of the
+  // board's screen: the message bar shows it.
+  virtual void ShowTip(const std::string& key) = 0;
+  // The difficulty of the current player's profile (0 without one), as the
+  // screen manager reads it.
+  virtual int Difficulty() = 0;
   // The cursor shape for the next frame, by object name of the cursors scene.
   virtual void SetCursor(const std::string& name) = 0;
   // A picture by path, owned by the caller and not cached; null when there is none.

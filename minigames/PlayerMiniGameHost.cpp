@@ -4,6 +4,7 @@
 
 #include "app/Board.h"
 #include "app/GameApp.h"
+#include "app/MainMenu.h"
 #include "framework/Image.h"
 #include "scene/Player.h"
 #include "scene/ScreenRecord.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr int kIfSet = 18;
 constexpr int kSet = 21;
 constexpr int kClear = 22;
+constexpr int kTip = 27;
 }  // namespace
 
 ScreenRecord* PlayerMiniGameHost::BoardRecord() const {
@@ -67,6 +69,18 @@ std::string PlayerMiniGameHost::GetString(const std::string& key) {
 
 void PlayerMiniGameHost::SetBlackBarText(const std::string& text) {
   if (game_ && game_->mScreenSelect) game_->mScreenSelect->SetBlackBarText(text);
+}
+
+void PlayerMiniGameHost::ShowTip(const std::string& key) {
+  if (!game_) return;
+  // The INIT item has no CLICK action, so the tip shows at every difficulty.
+  ScreenRecord* record = BoardRecord();
+  Player::Item* init = record ? game_->FindItem("INIT", record) : nullptr;
+  game_->RunCommand(kTip, key, nullptr, nullptr, init, false);
+}
+
+int PlayerMiniGameHost::Difficulty() {
+  return game_ && game_->mMainMenu ? game_->mMainMenu->currentProfile.mDifficulty : 0;
 }
 
 void PlayerMiniGameHost::SetCursor(const std::string& name) {

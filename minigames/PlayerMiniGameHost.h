@@ -26,6 +26,8 @@ class PlayerMiniGameHost : public MiniGameHost {
   bool PlaySound(const std::string& name, float lowest, float highest, bool stop, bool loop) override;
   std::string GetString(const std::string& key) override;
   void SetBlackBarText(const std::string& text) override;
+  void ShowTip(const std::string& key) override;
+  int Difficulty() override;
   void SetCursor(const std::string& name) override;
   std::unique_ptr<Image> LoadPicture(const std::string& path) override;
   bool IsInputLocked() override;

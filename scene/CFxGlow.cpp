@@ -83,8 +83,11 @@ void CFxGlowContour::Draw(Graphics& g) {
   if (head > 0 && !contour.empty()) {
     const int halfWidth = FireworksImage ? FireworksImage->GetWidth() / 2 : 0;
     const int halfHeight = FireworksImage ? FireworksImage->GetHeight() / 2 : 0;
-    const int first = std::max(0, static_cast<int>(std::ceil(head - 10)));
-    const int last = std::min(static_cast<int>(contour.size()) - 1, static_cast<int>(std::floor(head)));
+    // The head may run far past the contour (a huge speed): it is held just
+    // beyond the last point before it becomes an index.
+    const double lead = std::min<double>(head, static_cast<double>(contour.size()) + 10);
+    const int first = std::max(0, static_cast<int>(std::ceil(lead - 10)));
+    const int last = std::min(static_cast<int>(contour.size()) - 1, static_cast<int>(std::floor(lead)));
     for (int j = first; j <= last; ++j) {
       const float b = std::min((static_cast<float>(j) - (head - 10)) * 255 / 10, 255.0f);
       const ContourPoint& point = contour[j];

@@ -275,6 +275,9 @@ KelFile::KelFile(GameApp* application, const std::string& sceneName, bool loadIm
 
 KelFile::~KelFile() {
   CallEvent("_destroy", nullptr, false, KelObject::kMemoNone);
+  // After "_destroy", which may queue code of its own: nothing queued in this
+  // scene may run once its objects are gone.
+  DropDelayedCommands(this);
   // The script context must not keep pointing at a scene that is gone: the
   // script functions resolve their objects through it.
   if (ScriptScene() == this) SetScriptContext(nullptr, nullptr);

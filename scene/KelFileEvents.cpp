@@ -172,6 +172,15 @@ uint32_t KelFile::GetFramePixel(int rectangle, int px, int py, Image* image, boo
   return full ? word : word >> 24;
 }
 
+Image* KelFile::HitTestPicture(KelObject& object) {
+  if (atlas) return atlas.get();
+  if (!object.ownImage) {
+    AppBase* application = app ? static_cast<AppBase*>(app) : TheApp;
+    if (application) object.ownImage.reset(application->FindImage("data/" + name + "/" + object.name));
+  }
+  return object.ownImage.get();
+}
+
 int KelFile::FindObjectAt(int px, int py, int searchSize, int threshold) {
   int lx = TruncateToInt(px - offsetX);
   int ly = TruncateToInt(py - offsetY);
@@ -190,14 +199,7 @@ int KelFile::FindObjectAt(int px, int py, int searchSize, int threshold) {
       if (box.Contains(lx, ly)) return i;
       continue;
     }
-    Image* picture = atlas.get();
-    if (!picture) {
-      if (!object.ownImage) {
-        AppBase* application = app ? static_cast<AppBase*>(app) : TheApp;
-        if (application) object.ownImage.reset(application->FindImage("data/" + name + "/" + object.name));
-      }
-      picture = object.ownImage.get();
-    }
+    Image* picture = HitTestPicture(object);
     int a = 0;
     if (searchSize <= 0) {
       a = static_cast<int>(object.PixelAt(lx, ly, picture, this, false));

@@ -14,10 +14,10 @@
 #include "framework/Random.h"
 #include "scene/FxHelpers.h"
 #include "scene/KelFile.h"
-#include "scene/Player.h"
-#include "scene/ScreenSelect.h"
 #include "scene/ObjectParticleEffect.h"
+#include "scene/Player.h"
 #include "scene/SceneNumbers.h"
+#include "scene/ScreenSelect.h"
 #include "scene/SparkleEmitter.h"
 
 namespace Engine {
@@ -27,6 +27,8 @@ constexpr float kPi = 3.14159265358979f;
 constexpr int kBlinkPoints = 10;
 // A blink point the search found no opaque pixel for: never drawn.
 constexpr int kUnfilled = INT_MIN;
+// The most glints one burst tries: a screen-sized object tries 16.
+constexpr int kMaxGlintTries = 1000;
 
 AppBase* Application(const KelFile& scene) { return scene.app ? static_cast<AppBase*>(scene.app) : TheApp; }
 int ScreenWidth(const KelFile& scene) {
@@ -96,7 +98,9 @@ void KelFile::UpdateHintTrail(KelObject& object, float d) {
       startY = start->screenY;
     }
   }
-  const float pathX = offsetX + targetX - startX, pathY = offsetY + targetY - startY;
+  // Target and start are both screen positions (the object's already holds
+  // the scene offset): the offset is not added again.
+  const float pathX = targetX - startX, pathY = targetY - startY;
 
   for (int i = 0; i < 5; ++i) {
     // While flying out, the five particles of an update spread over the
@@ -155,7 +159,11 @@ void KelFile::UpdateBlinkAndGlint(KelObject& object, float d) {
   // The band is searched 30 pixels below the object's centre, so glints start
   // low and rise over it.
   const int band = std::max(h - 30, 30);
-  const int count = 1 + TruncateToInt(std::sqrt(static_cast<float>(w * w + band * band)) / 100);
+  // In double: a very wide object's w * w does not fit an int. A burst is
+  // held to a bound far above any drawn object's, so damaged sizes cost no
+  // more than that.
+  const double diagonal = std::sqrt(static_cast<double>(w) * w + static_cast<double>(band) * band);
+  const int count = 1 + static_cast<int>(std::min(diagonal / 100, static_cast<double>(kMaxGlintTries)));
   for (int k = 0; k < count; ++k) {
     const int rx = Rand() % w;
     const int ry = Rand() % band;

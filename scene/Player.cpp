@@ -1,6 +1,7 @@
 #include "scene/Player.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/Board.h"
 #include "app/DialogModal.h"
@@ -10,6 +11,7 @@
 #include "app/ScriptBridge.h"
 #include "framework/FileLayer.h"
 #include "scene/KelFile.h"
+#include "scene/SceneNumbers.h"
 #include "scene/ScreenSelect.h"
 
 namespace Engine {
@@ -122,11 +124,13 @@ void Player::Update(float dt) {
   }
 
   if (mScreenSelect->currentScreen != -1 && !DialogModal::IsModalOpen()) {
-    SetScriptNumber("HINT_VALUE", static_cast<int>(fHint));
+    SetScriptNumber("HINT_VALUE", TruncateToInt(fHint));
     float rechargeSeconds = GetScriptNumber("SKIPTIME");
     // No recharge time means a charge that is full at once.
     fHint = rechargeSeconds == 0 ? 1.0f : fHint + dt * 0.01f / rechargeSeconds;
-    fHint = std::clamp(fHint, 0.0f, 1.0f);
+    // A recharge time the scripts left as no number must not leave a NaN,
+    // which no clamp holds.
+    fHint = std::isnan(fHint) ? 0.0f : std::clamp(fHint, 0.0f, 1.0f);
   }
 
   if (!DialogModal::IsModalOpen()) {

@@ -152,6 +152,9 @@ class Player : public CEventListener {
   int mNextScript = 0;
   int mAlias = 0;
   ItemList mItems;
+  // The section of a command list run by the script function console, kept
+  // while it is the held item (CURSOR holds the section it runs in).
+  std::unique_ptr<Item> mConsoleSection;
   std::vector<std::string> mSpawnLater;
   std::vector<std::string> SF;
   std::vector<TimedCommand> mTimedCommands;

@@ -2,6 +2,7 @@
 // the screen manager's (and through it every screen's, scene's and
 // mini-game's), then whatever the scripts' "save" function adds.
 #include <algorithm>
+#include <cmath>
 
 #include "app/GameApp.h"
 #include "app/Intro.h"
@@ -29,17 +30,12 @@ std::string Key(const char* prefix, size_t i) { return StrFormat("%s_%d", prefix
 
 int ReadInt(const PropertyStore& store, const std::string& key) { return TruncateToInt(store.GetNumber(key)); }
 
-// The meters and counters of a saved game, held to what a game reaches: a NaN
-// hint meter would never fill again, a counter at the int limit would
-// overflow with the next hint.
-float ReadBetween(const PropertyStore& store, const char* key, float low, float high) {
-  const float value = store.GetNumber(key);
-  if (!(value >= low)) return low;  // NaN too
-  return value > high ? high : value;
-}
-
+// A counter of the saved game, held to what a game reaches: one at the int
+// limit would overflow with the next hint.
 int ReadCounter(const PropertyStore& store, const char* key) {
-  return TruncateToInt(ReadBetween(store, key, 0, static_cast<float>(1 << 24)));
+  const float value = store.GetNumber(key);
+  if (!(value > 0)) return 0;  // NaN too
+  return value >= static_cast<float>(1 << 24) ? 1 << 24 : TruncateToInt(value);
 }
 
 // A list's count as the store gives it, bounded by the records the store
@@ -52,6 +48,15 @@ size_t ReadCount(const PropertyStore& store, const char* key, size_t records) {
     return records;
   }
   return static_cast<size_t>(count);
+}
+
+// A meter of the saved game: a value that is not a finite number (a damaged
+// profile) loads as if it had not been saved.
+float ReadMeter(const PropertyStore& store, const char* key) {
+  const float value = store.GetNumber(key);
+  if (std::isfinite(value)) return value;
+  LogWarning("saved game: %s is not a finite number; read as 0", key);
+  return 0;
 }
 
 // The saved video name becomes a path under "video/": only a plain name
@@ -185,11 +190,11 @@ bool Player::LoadState(PropertyStore& store) {
   const size_t stringRecords = store.Strings().size();
   const size_t allRecords = stringRecords + store.Numbers().size();
 
-  fShowHelp = ReadBetween(store, "fShowHelp", 0, 3600);
+  fShowHelp = std::clamp(ReadMeter(store, "fShowHelp"), 0.0f, 3600.0f);
   bSparkles = store.GetNumber("bSparkles") > 0;
   mSpawnLater.assign(ReadCount(store, "mSpawnLater.size", stringRecords), std::string());
   for (size_t i = 0; i < mSpawnLater.size(); ++i) mSpawnLater[i] = store.GetString(Key("mSpawnLater", i));
-  fHint = ReadBetween(store, "fHint", 0, 1);
+  fHint = std::clamp(ReadMeter(store, "fHint"), 0.0f, 1.0f);
   mUsedHints = ReadCounter(store, "mUsedHints");
   mUsedSkips = ReadCounter(store, "mUsedSkips");
   SF.assign(ReadCount(store, "SF.size", stringRecords), std::string());

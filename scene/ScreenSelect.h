@@ -101,8 +101,8 @@ class ScreenSelect : public CEventListener {
   bool closeHighlighted = false;
   bool panelVisible = true;
   bool fadeRequested = false;
-  KelObject* closeObject = nullptr;
-  KelFile* frameScene = nullptr;  // not owned
+  KelObject* closeObject = nullptr;  // the close-up's drawn close button; null on other screens
+  KelFile* frameScene = nullptr;     // not owned
   bool dirty = false;
   bool inputLocked = false;
   bool backNavigation = false;

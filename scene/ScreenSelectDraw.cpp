@@ -212,6 +212,10 @@ void ScreenSelect::Draw(Graphics& g) {
     if (!video->fadeIn && !video->firstFrameShown) FillBlack(g, width, height, 255);
   }
 
+  // The close button exists only while a close-up's frame is drawn, and the
+  // hover and press tests use the rectangle drawn here; a button of an earlier
+  // close-up must not linger over a full screen.
+  closeObject = nullptr;
   if (cz && drawPuzzle) {
     ViewZoomEnabled = true;
     if (!current->itemScreen && frameScene) {
@@ -228,6 +232,7 @@ void ScreenSelect::Draw(Graphics& g) {
     }
     ViewZoomEnabled = false;
   }
+  if (!closeObject) closeHighlighted = false;
 
   SetView(cameraView);
 

@@ -56,10 +56,11 @@ void ScreenSelect::MouseMove(int x, int y) {
 
 void ScreenSelect::MouseDrag(int x, int y) { MouseMove(x, y); }
 
+// The button is tested where the frame drew it, as a press tests it: the
+// GUI panel's own offset (-171 in the narrow layout) has no part in it.
 void ScreenSelect::UpdateCloseHover(int x, int y) {
   if (!panelVisible || !closeObject || !frameScene) return;
-  const float panelX = guiPanel ? guiPanel->offsetX : 0;
-  const int px = TruncateToInt(x - panelX - frameScene->offsetX), py = TruncateToInt(y - frameScene->offsetY);
+  const int px = TruncateToInt(x - frameScene->offsetX), py = TruncateToInt(y - frameScene->offsetY);
   closeHighlighted = closeObject->PixelAt(px, py, frameScene->atlas.get(), frameScene, false) != 0;
 }
 

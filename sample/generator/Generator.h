@@ -12,9 +12,9 @@ using GeneratorFunction = std::function<bool(const std::string& gameFolder)>;
 
 bool RegisterGenerator(const char* name, GeneratorFunction function);
 
-#define SAMPLE_GENERATOR(name)                                                          \
-  static bool name(const std::string& gameFolder);                                      \
-  static const bool name##Registered = ::SampleGen::RegisterGenerator(#name, name);     \
+#define SAMPLE_GENERATOR(name)                                                      \
+  static bool name(const std::string& gameFolder);                                  \
+  static const bool name##Registered = ::SampleGen::RegisterGenerator(#name, name); \
   static bool name(const std::string& gameFolder)
 
 }  // namespace SampleGen

@@ -1,9 +1,11 @@
 // The sample game's sounds, played by a tiny synthesiser and written as Ogg
 // Vorbis: the title music "menu", the keeper's tune for the cottage, the
-// waves and the title screen's ambience, the keeper's voice-over of the intro,
-// the intro's own sound track, and the bells of the lamp and of the help
-// button. Mono, 22050 Hz: small files.
+// waves and the title screen's ambience, the sea's song that the chest in the
+// keeper's room starts, the keeper's voice-over of the intro, the intro's own
+// sound track, and the bells of the lamp and of the help button. Mono,
+// 22050 Hz: small files.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -12,6 +14,7 @@
 #include "sample/generator/Generator.h"
 #include "sample/generator/ImageWriter.h"
 #include "sample/generator/OggEncoders.h"
+#include "sample/generator/Tones.h"
 
 namespace SampleGen {
 namespace {
@@ -84,6 +87,16 @@ Samples KeeperMusic() {
     for (int note : chords[c]) notes.push_back(Semitone(note));
     AddChord(out, notes, 2.0 * static_cast<double>(c), 2.0, 0.05);
   }
+  FadeEnds(out, 0.05);
+  return out;
+}
+
+// The sea's song: a rocking tune in G over a drone, as slow as the waves.
+Samples SeaMusic() {
+  Samples out = Silence(8.0);
+  const int melody[] = {-2, 2, 5, 2, 0, -2, -5, -2};
+  for (int i = 0; i < 8; ++i) AddNote(out, Semitone(melody[i]), i * 1.0, 1.1, 0.11);
+  for (double start : {0.0, 4.0}) AddChord(out, {Semitone(-26), Semitone(-19)}, start, 4.0, 0.06);
   FadeEnds(out, 0.05);
   return out;
 }
@@ -170,6 +183,7 @@ SAMPLE_GENERATOR(SampleSounds) {
   const std::string sounds = gameFolder + "/sounds/";
   return WriteOggVorbis(sounds + "music/menu.ogg", MenuMusic()) &&
          WriteOggVorbis(sounds + "music/keeper.ogg", KeeperMusic()) &&
+         WriteOggVorbis(sounds + "music/sea.ogg", SeaMusic()) &&
          WriteOggVorbis(sounds + "ambient/waves.ogg", Waves()) &&
          WriteOggVorbis(sounds + "ambient/menu_ambient.ogg", MenuAmbience()) &&
          WriteOggVorbis(sounds + "voiceovers/beacon_keeper.ogg", KeeperVoice()) &&
@@ -177,6 +191,16 @@ SAMPLE_GENERATOR(SampleSounds) {
          WriteOggVorbis(sounds + "lamp_lit.ogg", Bells({-9, -5, -2, 3}, 0.18, 2.0)) &&
          WriteOggVorbis(sounds + "gui/hint.ogg", Bells({3, 7}, 0.12, 0.8)) &&
          WriteOggVorbis(sounds + "gui/hint_ready.ogg", Bells({10}, 0.0, 0.5));
+}
+
+bool WriteTones(const std::string& gameFolder, const std::vector<Tone>& tones) {
+  for (const Tone& tone : tones) {
+    std::string file;
+    for (char c : tone.name) file += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!WriteOggVorbis(gameFolder + "/sounds/" + file + ".ogg", Bells(tone.notes, tone.step, tone.seconds)))
+      return false;
+  }
+  return true;
 }
 
 }  // namespace SampleGen

@@ -58,9 +58,9 @@ Picture CottageBackground() {
 
 // Atlas: keeper_key (0, 0, 48, 48), keeper_note (48, 0, 64, 48),
 // cottage_path (0, 64, 200, 120), cottage_shelf_door (256, 0, 160, 200),
-// keeper_room_door (416, 0, 96, 200).
+// keeper_room_door (416, 0, 96, 200), gallery_door (0, 256, 112, 200).
 Picture CottageAtlas() {
-  Picture p(512, 256, 0x00000000u);
+  Picture p(512, 512, 0x00000000u);
   DrawKey(p, 0, 0);
   p.FillRect(50, 4, 60, 40, StoryArgb(255, 235, 225, 195));
   for (int line = 0; line < 4; ++line) p.FillRect(56, 10 + line * 8, 48, 2, StoryArgb(255, 60, 60, 80));
@@ -74,6 +74,11 @@ Picture CottageAtlas() {
   p.FillRect(416, 0, 96, 200, StoryArgb(255, 55, 65, 80));
   for (int plank = 0; plank < 3; ++plank) p.FillRect(422 + plank * 30, 6, 26, 188, StoryArgb(255, 85, 100, 120));
   p.FillRect(420, 100, 14, 8, StoryArgb(255, 30, 30, 35));
+  // The green door to the puzzle gallery, with a brass plate and knob.
+  p.FillRect(0, 256, 112, 200, StoryArgb(255, 30, 60, 40));
+  p.FillRect(8, 264, 96, 184, StoryArgb(255, 50, 110, 70));
+  p.FillRect(30, 290, 52, 20, StoryArgb(255, 210, 180, 80));
+  p.FillRect(88, 356, 10, 10, StoryArgb(255, 210, 180, 80));
   return p;
 }
 

@@ -217,7 +217,36 @@ TEST_F(BoardTest, KeyCharTable) {
     b.KeyChar(c.character);
     EXPECT_EQ(Global("keychar"), c.keychar);
     EXPECT_EQ(log, std::vector<std::string>{"char " + std::to_string(c.character)});
+    b.Update(1);  // each key in a frame of its own
   }
+}
+
+// A fast typist's keys can arrive within one frame; the scripts read keychar
+// once a frame (and clear it), so each letter waits for a frame of its own.
+TEST_F(BoardTest, KeysTypedWithinOneFrameReachTheScriptsOneAFrame) {
+  Board& b = MakeBoard();
+  b.Update(1);
+  log.clear();
+  // What the title screen's script finds in its update, and then clears.
+  auto read = [] {
+    const std::string text = Global("keychar");
+    RunScriptString("keychar = ''");
+    return text;
+  };
+  b.KeyChar('A');
+  b.KeyChar('n');
+  b.KeyChar(8);
+  std::vector<std::string> seen = {read()};
+  b.Update(1);
+  b.KeyChar('m');  // typed while a waiting one is still to come
+  for (int frame = 0; frame < 4; ++frame) {
+    seen.push_back(read());
+    b.Update(1);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"A", "n", "<", "m", ""}));
+  // The title screen itself got each key at once, in order.
+  EXPECT_EQ(log, (std::vector<std::string>{"char 65", "char 110", "char 8", "update", "char 109", "update", "update",
+                                           "update", "update"}));
 }
 
 // The window-focus handling of the frame loop neither updates nor draws while

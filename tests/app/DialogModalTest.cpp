@@ -130,6 +130,36 @@ TEST_F(DialogTest, ModalDialogRunsFramesUntilItsScriptClosesIt) {
   EXPECT_EQ(DialogModal::NestingDepth(), 0);
 }
 
+// A dialog whose own "_init" calls endmodal, through the script functions:
+// the result is kept although the dialog was not on the stack yet, so the
+// dialog closes and the script that opened it goes on.
+TEST_F(DialogTest, EndModalFromTheDialogsOwnInitIsHonoured) {
+  WriteDialog("quick", "");
+  // A dialog left open would block the test: after 200 frames it quits instead.
+  WriteScript("quick",
+              "class_quick = {} quick_destroyed = 0 quick_frames = 0\n"
+              "function class_quick._init() endmodal('quick', 3) end\n"
+              "function class_quick._update() quick_frames = quick_frames + 1\n"
+              "  if quick_frames == 200 then test_quit() end end\n"
+              "function class_quick._destroy() quick_destroyed = quick_destroyed + 1 end\n");
+  EnableFrames();
+  Menu();
+  struct Row {
+    const char* call;
+    int result;
+  } rows[] = {{"r = domodal('quick')", 3}, {"r = domodal('quick', 0)", 0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.call);
+    ASSERT_TRUE(RunScriptString(std::string("quick_destroyed = 0 ") + row.call));
+    EXPECT_EQ(Eval("r"), row.result);
+    EXPECT_TRUE(DialogModal::Stack().empty());
+    EXPECT_FALSE(DialogModal::IsModalOpen());
+    ASSERT_TRUE(Frame());  // a closed non-modal dialog goes at the menu's next update
+    EXPECT_EQ(DialogModal::ClosedDialogCount(), 0u);
+    EXPECT_EQ(Eval("quick_destroyed"), 1);
+  }
+}
+
 TEST_F(DialogTest, NestedDialogsReturnInnermostFirst) {
   WriteDialog("outer",
               "if f == 2 then order = (order or '') .. 'inner=' .. test_domodal('inner') .. ' ' "
@@ -213,16 +243,35 @@ TEST_F(DialogTest, TopDialogTakesTheMouseAndNoPressesWhileClosing) {
   EXPECT_EQ(Eval("mainmenu_presses or 0"), 0);
 }
 
-TEST_F(DialogTest, PlayingCutSceneTakesTheMouseBeforeTheDialog) {
+// The in-game menu opened with Escape during a full-screen cut-scene: the
+// dialog on top takes the mouse, the video only once no dialog is open.
+TEST_F(DialogTest, TheDialogTakesTheMouseBeforeAPlayingCutScene) {
   WriteDialog("confirm", "");
   Menu().player = std::make_unique<Player>(&App(), &Menu());
-  Menu().player->mIntro = std::make_unique<Intro>("clip", true, false, false, true);
+  struct CountingVideo : Intro {
+    CountingVideo() : Intro("clip", true, false, false, true) {}
+    void MouseMove(int, int) override { ++inputs; }
+    void MouseDown(int, int, int) override { ++inputs; }
+    void MouseUp(int, int, int) override { ++inputs; }
+    int inputs = 0;
+  };
+  auto owned = std::make_unique<CountingVideo>();
+  CountingVideo* video = owned.get();
+  Menu().player->mIntro = std::move(owned);
+  ASSERT_EQ(Menu().player->FullScreenVideo(), video);
   DialogModal::DoModal("confirm", false, true);
+  Menu().MouseMove(0, 0);
   Menu().MouseDown(0, 0, 1);
-  EXPECT_EQ(Eval("confirm_presses"), 0);
-  Menu().player->mIntro->done = true;  // a finished video no longer does
-  Menu().MouseDown(0, 0, 1);
+  Menu().MouseUp(0, 0, 1);
   EXPECT_EQ(Eval("confirm_presses"), 1);
+  EXPECT_EQ(Eval("confirm_releases"), 1);
+  EXPECT_EQ(video->inputs, 0);
+  ASSERT_TRUE(DialogModal::EndModal("confirm", 0));
+  DialogModal::DeleteClosedDialogs();
+  Menu().MouseDown(0, 0, 1);
+  Menu().MouseUp(0, 0, 1);
+  EXPECT_EQ(Eval("confirm_presses"), 1);
+  EXPECT_EQ(video->inputs, 2);
 }
 
 TEST_F(DialogTest, OnlyModalDialogsCountAsModal) {

@@ -64,6 +64,26 @@ TEST(GameApp, WithoutVariableFilesTheDefaultsHold) {
   EXPECT_EQ(app.voiceVolume, 0.75f);
 }
 
+// What a folder must hold for the program to start a game in it.
+TEST(GameApp, TheFilesAGameCannotStartWithoutAreNamed) {
+  struct Row {
+    std::vector<std::string> files;
+    std::vector<std::string> missing;
+  };
+  const Row rows[] = {
+      {{}, {"default.xml", "data/xml/mainmenu.xml"}},
+      {{"default.xml"}, {"data/xml/mainmenu.xml"}},
+      {{"data/xml/mainmenu.xml", "data/xml/res.xml"}, {"default.xml"}},
+      {{"default.xml", "data/xml/mainmenu.xml"}, {}},
+  };
+  for (const Row& row : rows) {
+    EngineTest::TempDir dir;
+    for (const std::string& file : row.files) dir.Write(file, "<variables/>");
+    EngineTest::ScopedChdir in(dir.Path());
+    EXPECT_EQ(GameApp::MissingStartFiles(), row.missing) << row.files.size() << " files";
+  }
+}
+
 namespace {
 // Scenes that the test builds by hand: "loop" asks for itself while it is
 // built, "ping" and "pong" ask for each other.
@@ -173,6 +193,25 @@ TEST_F(GameAppSound, AKnownSoundWithoutAFreeChannelStillAnswersTrue) {
   ASSERT_EQ(PlayingChannels(), 8);
   EXPECT_TRUE(app->PlaySound("click", 1.0f, 1.0f, false, false));
   EXPECT_EQ(PlayingChannels(), 8);
+}
+
+// A new sound while every channel is busy is loaded once and kept: it plays
+// when a channel is free again, and many such calls do not use up the sounds.
+TEST_F(GameAppSound, ANewSoundWithoutAFreeChannelIsKeptForTheNextTime) {
+  dir.Write("sounds/bell.wav", EngineTest::WavBytes(2205));
+  mixer.OpenAudio(44100, AUDIO_S16SYS, 2, 1024);
+  for (int i = 0; i < 8; ++i) ASSERT_TRUE(app->PlaySound("click", 1.0f, 1.0f, false, true));
+  EXPECT_FALSE(app->PlaySound("bell", 1.0f, 1.0f, false, false));
+  // From then on it is a known sound, which answers true without a channel.
+  for (int i = 0; i < 300; ++i) EXPECT_TRUE(app->PlaySound("bell", 1.0f, 1.0f, false, false)) << i;
+  EXPECT_EQ(mixer.liveChunks, 2);  // the click and the bell, each once
+  EXPECT_EQ(app->playingNames, (std::vector<std::string>{"click", "bell"}));
+  mixer.Finish(3);
+  EXPECT_TRUE(app->PlaySound("bell", 1.0f, 1.0f, false, false));
+  EXPECT_TRUE(mixer.channels[3].playing);
+  EXPECT_EQ(mixer.liveChunks, 2);
+  app->StopAllSounds();
+  EXPECT_EQ(mixer.liveChunks, 0);
 }
 
 TEST_F(GameAppSound, VolumeRangeAndStopAll) {

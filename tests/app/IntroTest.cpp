@@ -15,6 +15,7 @@
 #include "app/Intro.h"
 #include "app/IntroClip.h"
 #include "framework/Graphics.h"
+#include "framework/MemoryImage.h"
 #include "framework/SDLMixerMusicInterface.h"
 #include "framework/SDLMixerSoundManager.h"
 #include "scene/StoryLink.h"
@@ -112,7 +113,6 @@ class FakeClipSource : public IntroClipSource {
   int live = 0;
   FakeClip* last = nullptr;
 };
-
 
 std::string Settings(const std::string& settings) { return "<settings>" + settings + "</settings>"; }
 
@@ -486,6 +486,50 @@ TEST_F(IntroTest, LoopActionsAtEachWrapAndTheFirstFrameActionOnce) {
   video.PlayClip();
   for (int i = 0; i < 3; ++i) Frame(video, 15.0f, shore);
   EXPECT_FALSE(HasFlag("FIRST_FRAME")) << "once per object, not per open";
+  SetGameLink(&link);
+}
+
+// A scene's video object whose first frame's story action takes that same
+// video away (it stops it, or changes the screen, which retires the scene's
+// videos): the object's drawing goes on without it.
+TEST_F(IntroTest, AVideoObjectTakenAwayByItsOwnFirstFrameActionIsNotReadAfterwards) {
+  struct GameRuns : StoryLink {
+    explicit GameRuns(ScreenSelect* s) : StoryLink(nullptr), screens(s) {}
+    bool GameInProgress() override { return true; }
+    ScreenSelect* GameScreens() override { return screens; }
+    ScreenSelect* screens;
+  } running(&Screens());
+  SetGameLink(&running);
+  WriteVideo("waves", Settings(Int("LOOP", 1)));
+  int hall = AddScreen("hall", {});
+  struct Row {
+    const char* action;
+    bool leaves;  // the action changes the screen
+  } rows[] = {{"SET=FIRST_FRAME STOP=video_waves", false}, {"SET=FIRST_FRAME NAV=HALL", true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.action);
+    int shore = AddScreen("shore", {"video_waves"});
+    Screens().ChangeScreen(shore);
+    KelObject* waves = Object(shore, "video_waves");
+    waves->videoFlag = 1;
+    waves->alpha = 255;
+    waves->ownImage = std::make_unique<MemoryImage>(4, 2);  // the poster
+    Player::Item& init = AddItem(shore, "INIT");
+    AddAction(init, "FRAME_1_WAVES", row.action);
+    player->SF.clear();
+
+    Graphics g;
+    waves->Draw(g, nullptr, nullptr);  // makes the video, paused until the story plays it
+    ASSERT_NE(waves->video, nullptr);
+    waves->video->PlayClip();
+    waves->video->Tick(15.0f, &Screens(), SceneOf(shore));
+    waves->Draw(g, nullptr, nullptr);
+    EXPECT_TRUE(HasFlag("FIRST_FRAME"));
+    EXPECT_EQ(waves->video, nullptr);
+    EXPECT_EQ(Screens().currentScreen, row.leaves ? hall : shore);
+    Screens().ChangeScreen(hall);
+  }
+  Screens().Update(1.0f);  // retired videos go
   SetGameLink(&link);
 }
 

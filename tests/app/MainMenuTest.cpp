@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
@@ -94,6 +95,35 @@ TEST_F(MainMenuTest, NewProfilesTakeTheFirstFreeListedNumber) {
       EXPECT_EQ(ListedFiles(), step.files) << step.command << " " << step.argument;
     }
   }
+}
+
+// The menu's numbers are decimal texts held to the int range: one that does
+// not fit an int names no profile, never one its low bits happen to give.
+TEST_F(MainMenuTest, NumbersBeyondTheIntRangeNameNoProfile) {
+  WriteProfile(0, "Ann");
+  WriteProfile(1, "Bea");
+  MainMenu& menu = Menu();
+  Command("selectprofile", "1");
+  ASSERT_EQ(menu.playerName, "Ann");
+  struct Row {
+    const char* command;
+    const char* argument;
+  } rows[] = {
+      {"selectprofile", "4294967298"},  // 2^32 + 2
+      {"selectprofile", "-4294967294"},
+      {"deleteprofile", "4294967297"},
+      {"deleteprofile", "-4294967295"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.command) + " " + row.argument);
+    Command(row.command, row.argument);
+    EXPECT_EQ(menu.playerName, "Ann");
+    EXPECT_EQ(ListedFiles(), (std::map<int, std::string>{{0, "Ann"}, {1, "Bea"}}));
+  }
+  Command("difficulty", "-4294967294");
+  EXPECT_EQ(menu.currentProfile.mDifficulty, 0);
+  Command("difficulty", "99999999999");
+  EXPECT_EQ(menu.currentProfile.mDifficulty, INT_MAX);
 }
 
 TEST_F(MainMenuTest, SixthProfileIsRefusedAndChangesNothing) {

@@ -103,6 +103,22 @@ TEST(PropertyStore, MissingOrEmptyFileLoadsNothing) {
   EXPECT_EQ(store.GetNumber("anything"), 0.0f);
 }
 
+// Loading without a name changes nothing: what was loaded and what waits to
+// be saved both stay.
+TEST(PropertyStore, LoadingWithoutANameKeepsTheStore) {
+  PropertyStore store(std::string(TEST_DATA_DIR) + "/property_store_golden.bin");
+  ASSERT_FALSE(store.Strings().empty());
+  const auto strings = store.Strings();
+  const auto numbers = store.Numbers();
+  store.SetString("LATER", "kept");
+  EXPECT_FALSE(store.Load(""));
+  EXPECT_EQ(store.Strings(), strings);
+  EXPECT_EQ(store.Numbers(), numbers);
+  PropertyStore copy;
+  ASSERT_TRUE(copy.Parse(store.Serialize()));
+  EXPECT_EQ(copy.GetString("LATER"), "kept");
+}
+
 TEST(PropertyStore, RoundTripTable) {
   struct Row {
     const char* name;

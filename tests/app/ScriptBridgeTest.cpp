@@ -454,6 +454,52 @@ TEST_F(ScriptBridgeTest, DialogOpenedByADelayedCommandDoesNotRunItAgain) {
   EXPECT_EQ(lua_gettop(ScriptState()), 0);
 }
 
+namespace {
+// The scene a test's script may delete from inside a delayed command.
+std::unique_ptr<KelFile>* sceneToDelete = nullptr;
+int DeleteTheScene(lua_State*) {
+  if (sceneToDelete) sceneToDelete->reset();
+  return 0;
+}
+}  // namespace
+
+// A lamp put out in a room queues code for later; the player leaves and the
+// room's scene is deleted before the time is up.
+TEST_F(ScriptBridgeTest, DelayedCodeOfADeletedSceneNeverRuns) {
+  lua_register(ScriptState(), "deletescene", DeleteTheScene);
+  struct Row {
+    const char* name;
+    bool deletedByADelayedCommand;
+    bool boundByObjectOnly;  // queued in another scene's context with one of the room's objects
+  } rows[] = {
+      {"deleted between frames", false, false},
+      {"deleted by a delayed command", true, false},
+      {"only its object bound", false, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    RunScriptString("log = ''");
+    auto room = std::make_unique<KelFile>(nullptr, "Room", false);
+    KelFile hall(nullptr, "Hall", false);
+    room->objects.push_back(AddObject(*room, 0));
+    KelObject* lamp = room->objects.back().get();
+    sceneToDelete = &room;
+    if (row.deletedByADelayedCommand) QueueDelayedCommand(0.01f, &hall, nullptr, "log = log .. 'a' deletescene()");
+    SetScriptContext(row.boundByObjectOnly ? &hall : room.get(), lamp);
+    RunScriptString("delay(0.05, 'log = log .. [[lamp]] .. this')");
+    SetScriptContext(&hall, nullptr);
+    RunScriptString("delay(0.05, 'log = log .. [[b]]')");
+    if (!row.deletedByADelayedCommand) {
+      room.reset();
+      EXPECT_EQ(DelayedCommandCount(), 1u);
+    }
+    for (int frame = 0; frame < 5; ++frame) UpdateScriptFrame(2);
+    EXPECT_EQ(GlobalText("log"), row.deletedByADelayedCommand ? "ab" : "b");
+    EXPECT_EQ(DelayedCommandCount(), 0u);
+    sceneToDelete = nullptr;
+  }
+}
+
 TEST_F(ScriptBridgeTest, RandomNumbersComeFromTheEngineGenerator) {
   ASSERT_TRUE(RunScriptString(
       "math.randomseed(1234.75) f = math.random() a = math.random(6) b = math.random(-5, 5) c = math.random(3, 3)"));

@@ -326,6 +326,20 @@ TEST_F(ScriptDataFunctions, ImageDataAndSize) {
   EXPECT_EQ(missing.Messages().size(), 1u);  // once for the name
 }
 
+// A picture that is there but does not decode measures 0 by 0, so that the
+// scripts' arithmetic on its size goes on; one that is not there gives nothing.
+TEST_F(ScriptDataFunctions, ImageSizeOfAPictureThatDoesNotDecodeIsZero) {
+  dir.Write("pics/broken.jpg", "not a picture");
+  {
+    EngineTest::ExpectLog log;  // the broken file is reported
+    Run("w, h = getimagesize('pics/broken')");
+  }
+  EXPECT_EQ(Number("w"), 0);
+  EXPECT_EQ(Number("h"), 0);
+  EXPECT_EQ(Text("math.type(h)"), "integer");
+  EXPECT_TRUE(IsNil("getimagesize('pics/missing')"));
+}
+
 TEST_F(ScriptDataFunctions, StringWidthTakesTheSmallFontWhenTheContextHasNone) {
   EngineTest::GlyphPictures pictures(renderer);
   pictures.Add("Data/fonts/white", 64, 16, 0xFFFFFFFF);

@@ -242,6 +242,34 @@ TEST_F(ScriptDialogFunctions, ExecuteCmdAndConsole) {
   EXPECT_TRUE(app->quit);
 }
 
+// CURSOR run by console makes the list's section the held item; the held
+// item must still be there once console has returned.
+TEST_F(ScriptDialogFunctions, AnItemHeldThroughConsoleOutlivesTheCall) {
+  KelFile& scene = MakeScene("room", {"lamp"});
+  StartGame();
+  ScreenSelect& screens = *menu->player->mScreenSelect;
+  auto record = std::make_unique<ScreenRecord>("ROOM", "");
+  auto screenScene = std::make_unique<KelFile>(app.get(), "room", false);
+  KelObject& lamp = AddObject(*screenScene, "lamp", FrameRect{0, 0, 4, 4});
+  lamp.loadX = 30;
+  lamp.loadY = 40;
+  record->scene = std::move(screenScene);
+  screens.screens.Append(std::move(record));
+  screens.currentScreen = 0;
+  SetScriptContext(&scene, nullptr);
+
+  Run("console('CURSOR=lamp')");
+  ASSERT_NE(screens.heldItem, nullptr);
+  Run("console('SET=LATER')");  // a later list, with a section of its own
+  EXPECT_EQ(screens.heldItem->heldObject, &lamp);
+  lamp.x = 300;
+  lamp.y = 300;
+  EXPECT_TRUE(screens.ClearHeldItem());  // as a right click drops it
+  EXPECT_EQ(screens.heldItem, nullptr);
+  EXPECT_FLOAT_EQ(lamp.x, 30);  // the lamp went back where the scene put it
+  EXPECT_FLOAT_EQ(lamp.y, 40);
+}
+
 TEST_F(ScriptDialogFunctions, DoModalAndEndModal) {
   KelFile& scene = MakeScene("room", {"button"});
   KelFile& dialogScene = MakeScene("confirm", {"ok"});

@@ -358,6 +358,23 @@ TEST_F(ScriptSceneFunctions, DefaultPointsAreTheScriptGlobalsMxAndMy) {
     Run(row.globals);
     EXPECT_EQ(Text(std::string("tostring((") + row.expression + "))"), row.expected);
   }
+
+// A scene without an atlas: the object's own picture answers, before the
+// object has ever been drawn, as it does for a click.
+TEST_F(ScriptSceneFunctions, ObjectAlphaWithoutAnAtlasLoadsTheObjectsOwnPicture) {
+  KelFile& scene = MakeScene("hall", {"lamp"});
+  scene.atlas.reset();
+  std::vector<uint8_t> indices(10 * 10, 1);
+  for (int x = 0; x < 10; ++x) indices[x] = 0;  // the top row transparent
+  EngineTest::GifOptions options;
+  options.transparentIndex = 0;
+  ASSERT_TRUE(EngineTest::WriteFileBytes(dir.File("data/hall/lamp.gif"),
+                                         EngineTest::EncodeGif(10, 10, indices, {0xFF000000u, 0xFFFFFFFFu}, options)));
+  SetScriptContext(&scene, nullptr);
+  ASSERT_EQ(scene.objects[0]->ownImage, nullptr);  // never drawn
+  EXPECT_EQ(Number("getobjectalpha(0, 100, 100)"), 255);
+  EXPECT_EQ(Number("getobjectalpha(0, 100, 95)"), 0);
+  EXPECT_EQ(Number("findobjectat(100, 100)"), 0);
 }
 
 TEST_F(ScriptSceneFunctions, AddActionEditsObjectAndSceneLists) {

@@ -151,7 +151,8 @@ TEST(DescParserTest, UnquoteTable) {
       {"abc", "abc"},       {"\"x y\"", "x y"},
       {"\"it's\"", "it's"}, {"'say \"hi\"'", "say \"hi\""},
       {"'it's'", "its"},    {"'", ""},
-      {"''", "'"},  // the second quote follows a quote, so it is kept {"a'b'", "a'b'"},
+      {"''", "'"},  // the second quote follows a quote, so it is kept
+      {"a'b'", "a'b'"},
   };
   for (const Row& row : rows) EXPECT_EQ(DescParser::Unquote(row.word), row.text) << row.word;
 }

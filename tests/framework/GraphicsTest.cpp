@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+#include <limits>
 #include <memory>
 
 #include "framework/AppBase.h"
@@ -149,6 +152,64 @@ TEST_F(GraphicsTest, VertexColoursModesAndTint) {
   EXPECT_EQ(PixelAt(110, 110), Color(0, 0, 255));
 }
 
+// Texture coordinates computed as u0 + (u1 - u0) * c / cols can land a
+// rounding step outside [0, 1]; the renderer would refuse the whole batch.
+TEST_F(GraphicsTest, TextureCoordinatesAtAndJustPastTheEdgesAreDrawn) {
+  struct Row {
+    float u;
+    bool farEdge;  // replaces the u of the right corners (1), else of the left ones (0)
+  } rows[] = {
+      {1.0f, true},
+      {std::nextafter(1.0f, 2.0f), true},
+      {-0.0f, false},
+      {-std::numeric_limits<float>::denorm_min(), false},
+      {std::numeric_limits<float>::quiet_NaN(), false},
+  };
+  int x = 10;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.u);
+    auto quad = Quad(static_cast<float>(x), 10, 20, 20, 0xFFFFFFFF);
+    for (TriangleVertex& v : quad)
+      if (v.u == (row.farEdge ? 1 : 0)) v.u = row.u;
+    flushes.clear();
+    g->AddTriangles(red.get(), quad.data(), 2);
+    g->EndFrame();
+    ASSERT_EQ(flushes.size(), 1u);
+    EXPECT_EQ(flushes[0].second, 2);
+    EXPECT_EQ(PixelAt(x + 10, 20), Color(255, 0, 0));
+    x += 40;
+  }
+}
+
+// A batch the renderer refuses anyway (a texture of another renderer) is
+// told once and never counted as drawn.
+TEST_F(GraphicsTest, ARefusedBatchIsToldOnceAndNotCounted) {
+  SDL_Window* otherWindow = SDL_CreateWindow("", 0, 0, 8, 8, SDL_WINDOW_HIDDEN);
+  ASSERT_NE(otherWindow, nullptr);
+  SDL_Renderer* other = SDL_CreateRenderer(otherWindow, -1, SDL_RENDERER_SOFTWARE);
+  ASSERT_NE(other, nullptr);
+  std::unique_ptr<Image> foreign(new Image);
+  foreign->texture = EngineTest::SolidTexture(other, 4, 4, 0xFFFF0000);
+  foreign->width = foreign->height = 4;
+  auto quad = Quad(10, 10, 20, 20, 0xFFFFFFFF);
+  {
+    EngineTest::ExpectLog log;
+    for (int i = 0; i < 3; ++i) {
+      g->AddTriangles(foreign.get(), quad.data(), 2);
+      g->EndFrame();
+    }
+    EXPECT_EQ(log.Messages().size(), 1u);
+    EXPECT_TRUE(log.Contains("refused"));
+  }
+  EXPECT_TRUE(flushes.empty());
+  g->AddTriangles(red.get(), quad.data(), 2);  // its own textures still draw
+  g->EndFrame();
+  EXPECT_EQ(flushes.size(), 1u);
+  foreign.reset();
+  SDL_DestroyRenderer(other);
+  SDL_DestroyWindow(otherWindow);
+}
+
 TEST_F(GraphicsTest, LinesDrawAfterTheWaitingTriangles) {
   auto redQuad = Quad(0, 100, 200, 40, 0xFFFF0000);
   g->AddTriangles(white.get(), redQuad.data(), 2);
@@ -189,4 +250,21 @@ TEST_F(GraphicsTest, ColourWordsDoNotMixUp) {
   EXPECT_EQ(Color().Packed(), 0xFFFFFFFFu);
   EXPECT_TRUE(Rect(0, 0, 10, 10).Contains(10, 10));
   EXPECT_FALSE(Rect(0, 0, 10, 10).Contains(11, 0));
+}
+
+// Hit rectangles come from scene data and script positions: one may start at
+// the very end of the int range or have a negative width.
+TEST(RectTest, FarEdgesDoNotOverflow) {
+  struct Row {
+    Rect rect;
+    int x, y;
+    bool inside;
+  } rows[] = {
+      {Rect(INT_MIN, 0, -5, 10), 0, 0, false},
+      {Rect(INT_MIN, INT_MIN, -1, -1), INT_MIN, INT_MIN, false},
+      {Rect(INT_MAX - 2, 0, 10, 10), INT_MAX, 5, true},
+      {Rect(0, INT_MAX, 10, 10), 5, INT_MAX, true},
+      {Rect(-10, -10, 20, 20), 0, 0, true},
+  };
+  for (const Row& row : rows) EXPECT_EQ(row.rect.Contains(row.x, row.y), row.inside) << row.rect.x << "," << row.x;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -188,6 +190,26 @@ TEST_F(GraphicsTextTest, WrapTable) {
     }
     EXPECT_EQ(g->MeasureWrappedText(45, row.text, -1), height);
     EXPECT_EQ(g->MeasureWrappedText(45, row.text, 30), kHeight - kPadding + (n - 1) * 30);
+  }
+}
+
+// Line positions past the end of the int range stay at its end.
+TEST_F(GraphicsTextTest, TextAtTheEndOfTheIntRangeStaysThere) {
+  struct Row {
+    const char* what;
+    std::function<void()> draw;
+    int lines;
+  } rows[] = {
+      {"coded text", [this] { g->DrawCodedText("ab", 0, INT_MAX, -1, -1, true, 0, -1, -1); }, 1},
+      {"coded text just above", [this] { g->DrawCodedText("ab", 0, INT_MAX - 3, -1, -1, true, 0, -1, -1); }, 1},
+      {"wrapped lines", [this] { g->DrawWrappedText(Rect(0, INT_MAX - 5, 45, 100), "ab cd ef", -1, -1); }, 3},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    font->calls.clear();
+    row.draw();
+    ASSERT_EQ(static_cast<int>(font->calls.size()), row.lines);
+    for (const RecordingFont::Call& call : font->calls) EXPECT_EQ(call.y, INT_MAX);
   }
 }
 

@@ -21,15 +21,29 @@ class ProbeGame : public MiniGame {
  public:
   ProbeGame(KelFile* board, std::unique_ptr<MiniGameHost> host) : MiniGame(1001, board, std::move(host)) {}
   using MiniGame::Bind;
+  using MiniGame::BindHidden;
+  using MiniGame::Covers;
+  using MiniGame::Difficulty;
   using MiniGame::DrawBoard;
+  using MiniGame::DrawGlow;
   using MiniGame::HelpText;
   using MiniGame::HintPicture;
   using MiniGame::NameIs;
   using MiniGame::NameStartsWith;
   using MiniGame::ObjectAt;
+  using MiniGame::PulseAlpha;
   using MiniGame::RandomBelow;
   using MiniGame::RunAction;
+  using MiniGame::ShowTip;
   using MiniGame::Solve;
+};
+
+// A board that may be skipped, by the rule every such class follows.
+class SkippableGame : public ProbeGame {
+ public:
+  using ProbeGame::ProbeGame;
+  bool CanSkip() override { return leverPulled && !IsSolved(); }
+  bool leverPulled = true;
 };
 
 class MiniGameTest : public EngineTest::DrawingTest {
@@ -54,8 +68,18 @@ class MiniGameTest : public EngineTest::DrawingTest {
 
 }  // namespace
 
+TEST_F(MiniGameTest, ABoardIsNotSkippedUnlessItsClassAllowsIt) {
+  EXPECT_FALSE(game->CanSkip());
+  SkippableGame skippable(board.get(), nullptr);
+  EXPECT_TRUE(skippable.CanSkip());
+  skippable.leverPulled = false;
+  EXPECT_FALSE(skippable.CanSkip());
+  skippable.leverPulled = true;
+  EXPECT_FALSE(skippable.Skip());
+  EXPECT_FALSE(skippable.CanSkip()) << "a skipped board is solved";
+}
+
 TEST_F(MiniGameTest, SolvedByPlayReportsSolvedOnceAndCannotBeSkipped) {
-  EXPECT_TRUE(game->CanSkip());
   game->Solve();
   game->Solve();  // a goal test that passes again, a repeated event
   EXPECT_TRUE(game->IsSolved());
@@ -70,7 +94,6 @@ TEST_F(MiniGameTest, SolvedByPlayReportsSolvedOnceAndCannotBeSkipped) {
 TEST_F(MiniGameTest, ASkipCountsAsTheOneSolvedAndPlayAfterItReportsNothing) {
   EXPECT_FALSE(game->Skip());  // the screen manager runs SOLVED and SKIP
   EXPECT_TRUE(game->IsSolved());
-  EXPECT_FALSE(game->CanSkip());
   game->Solve();
   EXPECT_TRUE(host->actions.empty());
   EXPECT_TRUE(game->Skip());
@@ -86,6 +109,40 @@ TEST_F(MiniGameTest, OtherActionsAndARepeatedSolvedRunEveryTime) {
   EXPECT_FALSE(game->IsSolved());
   host->missingActions.insert("WRONG");
   EXPECT_FALSE(game->RunAction("WRONG"));
+}
+
+TEST_F(MiniGameTest, TipsAndTheDifficultyComeFromTheHost) {
+  host->difficulty = 2;
+  EXPECT_EQ(game->Difficulty(), 2);
+  game->ShowTip("TEST_INSTRUCTIONS");
+  EXPECT_EQ(host->tips, std::vector<std::string>{"TEST_INSTRUCTIONS"});
+  ProbeGame alone(board.get(), nullptr);
+  EXPECT_EQ(alone.Difficulty(), 0);
+  alone.ShowTip("TEST_INSTRUCTIONS");
+}
+
+// Pieces the board draws itself stay hidden from the scene's drawing with
+// their alpha whole; their pictures answer clicks from the atlas, or, in a
+// scene without one, from their own picture.
+TEST_F(MiniGameTest, PiecesDrawnByTheBoardAreHiddenYetAnswerClicks) {
+  KelObject& piece = EngineTest::AddObject(*board, "piece_1", 100, 100, FrameRect{0, 0, 16, 16});
+  std::vector<uint32_t> pixels(32 * 32, 0xFFFFFFFFu);
+  for (int x = 0; x < 8; ++x) pixels[static_cast<size_t>(8 * 32 + x)] = 0;  // a clear corner row
+  board->atlas.reset(EngineTest::PictureImage(renderer, 32, 32, pixels));
+  KelObject* bound = game->BindHidden("PIECE_1");
+  ASSERT_EQ(bound, &piece);
+  EXPECT_TRUE(piece.hidden);
+  EXPECT_EQ(piece.alpha, 255);
+  EXPECT_TRUE(game->Covers(&piece, 100, 100));
+  EXPECT_FALSE(game->Covers(&piece, 92, 100)) << "the clear pixel at the frame's left edge";
+  EXPECT_FALSE(game->Covers(&piece, 140, 100)) << "outside the frame";
+  EXPECT_FALSE(game->Covers(nullptr, 100, 100));
+
+  board->atlas.reset();
+  piece.ownImage.reset(EngineTest::PictureImage(renderer, 16, 16, std::vector<uint32_t>(16 * 16, 0xFF00FF00u)));
+  EXPECT_TRUE(game->Covers(&piece, 100, 100));
+  piece.ownImage.reset();
+  EXPECT_FALSE(game->Covers(&piece, 100, 100)) << "no picture at all";
 }
 
 TEST_F(MiniGameTest, HelpTextUntilSolved) {
@@ -200,4 +257,24 @@ TEST_F(MiniGameTest, WithoutAHostNothingIsReported) {
   alone.Solve();
   EXPECT_TRUE(alone.IsSolved());
   EXPECT_EQ(alone.HelpText("ANY"), "");
+}
+
+// A picked piece glows: drawn once more, additively, at the pulse's alpha,
+// and then it is as it was, faded or not.
+TEST_F(MiniGameTest, AGlowDrawsThePieceAgainAndLeavesItAsItWas) {
+  KelObject& piece = EngineTest::AddObject(*board, "piece_1", 100, 100, FrameRect{0, 0, 16, 16});
+  board->atlas.reset(EngineTest::PictureImage(renderer, 32, 32, std::vector<uint32_t>(32 * 32, 0xFF4080FFu)));
+  piece.alpha = 90;  // fading out
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  ProbeGame::DrawGlow(*g, &piece, 255);
+  g->EndFrame();
+  EXPECT_EQ(piece.alpha, 90);
+  EXPECT_FALSE(piece.additive);
+  const Color glowing = PixelAt(100, 100);
+  EXPECT_GT(glowing.blue, 200);
+  EXPECT_GT(glowing.green, 100);
+  ProbeGame::DrawGlow(*g, nullptr, 255);
+  EXPECT_FLOAT_EQ(ProbeGame::PulseAlpha(0), 0);
+  EXPECT_NEAR(ProbeGame::PulseAlpha(static_cast<float>(M_PI) / 10), 150, 1e-3);
 }

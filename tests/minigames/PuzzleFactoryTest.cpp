@@ -3,10 +3,12 @@
 // construction, and the game's host of a mini-game.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <ostream>
+#include <set>
 
+#include "app/MainMenu.h"
 #include "framework/Random.h"
-#include "minigames/CSokoban.h"
 #include "minigames/PlayerMiniGameHost.h"
 #include "scene/PuzzleFactory.h"
 #include "tests/support/MiniGameTestSupport.h"
@@ -17,46 +19,160 @@ using EngineTest::PlayerTest;
 
 namespace {
 
-struct WordCase {
-  const char* word;
-  int kind;  // -1: no mini-game
+// The board a built class is made on in the word table: the objects it binds
+// (so that nothing is logged), the script flags it waits for.
+struct PuzzleBoard {
+  std::vector<std::string> objects;
+  std::vector<std::string> flags;
 };
-void PrintTo(const WordCase& row, std::ostream* out) { *out << "PUZZLE=" << row.word; }
 
-class PuzzleWordTable : public PlayerTest, public ::testing::WithParamInterface<WordCase> {};
+PuzzleBoard SokobanBoard() { return {EngineTest::SokobanObjectNames(), {}}; }
+
+// Every word of PUZZLE: the kind its class gives itself, whether this build
+// has the class, and whether a new board can be skipped at once. A word whose
+// class is not built yet answers as an unknown word does.
+struct PuzzleRow {
+  const char* word;
+  int kind;
+  bool built;
+  bool canSkipAtStart;
+  PuzzleBoard (*board)();  // for a built class
+};
+void PrintTo(const PuzzleRow& row, std::ostream* out) { *out << "PUZZLE=" << row.word; }
+
+const PuzzleRow kPuzzleRows[] = {
+    {"bug", 1000, false, false, nullptr},
+    {"tubes", 1000, false, false, nullptr},
+    {"safe", 1001, false, false, nullptr},
+    {"safe1", 1002, false, false, nullptr},
+    {"lock1", 1004, false, false, nullptr},
+    {"lock2", 1004, false, false, nullptr},
+    {"sokoban", 1005, true, true, SokobanBoard},
+    {"maze", 1006, false, false, nullptr},
+    {"gears", 1007, false, false, nullptr},
+    {"flowers", 1008, false, false, nullptr},
+    {"barndoor", 1010, false, false, nullptr},
+    {"ring", 1011, false, false, nullptr},
+    {"suitcase", 1001, false, false, nullptr},
+    {"tvpanel", 1201, false, false, nullptr},
+    {"keypadlock", 1001, false, false, nullptr},
+    {"onofflock", 1001, false, false, nullptr},
+    {"bomb", 1001, false, false, nullptr},
+    {"switch", 1001, false, false, nullptr},
+    {"valves", 1001, false, false, nullptr},
+    {"fuses", 1001, false, false, nullptr},
+    {"02_corridor_spark", 1001, false, false, nullptr},
+    {"picklock", 1001, false, false, nullptr},
+    {"elock", 1001, false, false, nullptr},
+    {"scales", 1001, false, false, nullptr},
+    {"colorswap", 1001, false, false, nullptr},
+    {"colorspiders", 1001, false, false, nullptr},
+    {"tiles", 1001, false, false, nullptr},
+    {"diskjigsaw", 1001, false, false, nullptr},
+    {"diskjigsaw1", 1001, false, false, nullptr},
+    {"radio", 1001, false, false, nullptr},
+    {"telescope", 1001, false, false, nullptr},
+    {"spider", 1001, false, false, nullptr},
+    {"piano", 1001, false, false, nullptr},
+    {"computer", 1001, false, false, nullptr},
+    {"bricks", 1010, false, false, nullptr},
+    {"bricks1", 1010, false, false, nullptr},
+    {"chain", 1010, false, false, nullptr},
+    {"MechanismFX", 1001, false, false, nullptr},
+    {"PictureTurn", 1001, false, false, nullptr},
+    {"BookSwap", 1001, false, false, nullptr},
+    {"Virus", 1001, false, false, nullptr},
+    {"VScroll", 1001, false, false, nullptr},
+    {"ChainMove", 1001, false, false, nullptr},
+    {"LeverBox", 1001, false, false, nullptr},
+    {"LeverBox1", 1001, false, false, nullptr},
+    {"SwapWires", 1001, false, false, nullptr},
+    {"FireBox", 1001, false, false, nullptr},
+    {"Net", 1001, false, false, nullptr},
+    {"Pressure", 1001, false, false, nullptr},
+    {"Plates", 1001, false, false, nullptr},
+    {"StoneSwap", 1001, false, false, nullptr},
+    {"Monkeys", 1001, false, false, nullptr},
+    {"Trash", 1201, false, false, nullptr},
+    {"Trash1", 1201, false, false, nullptr},
+    {"Fishopen", 1201, false, false, nullptr},
+    {"Goo", 1201, false, false, nullptr},
+    {"StonesPair", 1001, false, false, nullptr},
+    {"HooksPair", 1001, false, false, nullptr},
+    {"ArcSwap", 1001, false, false, nullptr},
+    {"TokenSwap", 1001, false, false, nullptr},
+    {"TokenSwap1", 1001, false, false, nullptr},
+    {"TokenSwap2", 1001, false, false, nullptr},
+    {"Weights", 1201, false, false, nullptr},
+    {"TokenBox", 1001, false, false, nullptr},
+    {"Wheel", 1000, false, false, nullptr},
+    {"Escape", 1000, false, false, nullptr},
+    {"CoinBox", 1201, false, false, nullptr},
+    {"empty", 0, true, false, nullptr},
+};
+
+class PuzzleWordTable : public PlayerTest, public ::testing::WithParamInterface<PuzzleRow> {};
 
 }  // namespace
 
-TEST_P(PuzzleWordTable, MakesTheClassOfTheWord) {
-  const WordCase& row = GetParam();
-  int board = AddScreen("board", {"anything"});
-  for (const std::string& name : EngineTest::SokobanObjectNames()) AddObject(*SceneOf(board), name);
-  Player::Item& init = AddItem(board, "INIT");
-  {
-    EngineTest::ExpectLog log;
-    Run(std::string("PUZZLE=") + row.word, &init, board);
-    EXPECT_EQ(log.Contains("no mini-game"), row.kind < 0);
-  }
-  CEventListener* made = Screens().screens.At(board)->puzzle.get();
-  if (row.kind < 0) {
-    EXPECT_EQ(made, nullptr);
-    return;
-  }
-  ASSERT_NE(made, nullptr);
-  EXPECT_EQ(made->kind, row.kind);
-  EXPECT_EQ(made->name, row.word);  // as written
-  EXPECT_EQ(made->scene, SceneOf(board));
-  EXPECT_EQ(dynamic_cast<CSokoban*>(made) != nullptr, row.kind == CSokoban::kKind);
+TEST(PuzzleWords, TheTableHoldsEveryWordOnce) {
+  std::set<std::string> words;
+  for (const PuzzleRow& row : kPuzzleRows) EXPECT_TRUE(words.insert(ToLower(row.word)).second) << row.word;
+  EXPECT_EQ(words.size(), 68u);
 }
 
-// Words are compared whole and ignoring case; the classes this build does not
-// have yet answer as unknown words do.
-INSTANTIATE_TEST_SUITE_P(Rows, PuzzleWordTable,
-                         ::testing::Values(WordCase{"sokoban", 1005}, WordCase{"SoKoBaN", 1005},
-                                           WordCase{"SOKOBAN", 1005}, WordCase{"empty", 0}, WordCase{"EMPTY", 0},
-                                           WordCase{"soko", -1}, WordCase{"sokoban1", -1}, WordCase{"", -1},
-                                           WordCase{"nothing", -1}, WordCase{"BookSwap", -1}, WordCase{"safe1", -1},
-                                           WordCase{"lock2", -1}));
+TEST_P(PuzzleWordTable, MakesTheClassOfTheWord) {
+  const PuzzleRow& row = GetParam();
+  int board = AddScreen("board", {});
+  const PuzzleBoard objects = row.board ? row.board() : PuzzleBoard{{"anything"}, {}};
+  for (const std::string& name : objects.objects) AddObject(*SceneOf(board), name);
+  for (const std::string& flag : objects.flags) Run("SET=" + flag, nullptr, board);
+  Player::Item& init = AddItem(board, "INIT");
+  // As the story data writes the word, and in other cases: the same class.
+  for (const std::string& word : {std::string(row.word), ToUpper(row.word), ToLower(row.word)}) {
+    SCOPED_TRACE(word);
+    Screens().screens.At(board)->puzzle.reset();
+    {
+      EngineTest::ExpectLog log;
+      Run("PUZZLE=" + word, &init, board);
+      if (row.built)
+        EXPECT_TRUE(log.Messages().empty()) << log.Messages().front();
+      else
+        EXPECT_TRUE(log.Contains("no mini-game"));
+    }
+    CEventListener* made = Screens().screens.At(board)->puzzle.get();
+    if (!row.built) {
+      EXPECT_EQ(made, nullptr);
+      continue;
+    }
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->kind, row.kind);
+    EXPECT_EQ(made->name, word);  // as written
+    EXPECT_EQ(made->scene, SceneOf(board));
+    EXPECT_EQ(made->CanSkip(), row.canSkipAtStart);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, PuzzleWordTable, ::testing::ValuesIn(kPuzzleRows),
+                         [](const ::testing::TestParamInfo<PuzzleRow>& info) {
+                           std::string name = info.param.word;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
+
+// Words are compared whole: near misses make nothing.
+TEST_F(PlayerTest, NearMissesOfAWordMakeNoMiniGame) {
+  int board = AddScreen("board", {});
+  for (const std::string& name : EngineTest::SokobanObjectNames()) AddObject(*SceneOf(board), name);
+  Player::Item& init = AddItem(board, "INIT");
+  for (const char* word : {"soko", "sokoban1", "", "nothing", "safe12"}) {
+    EngineTest::ExpectLog log;
+    Run(std::string("PUZZLE=") + word, &init, board);
+    EXPECT_TRUE(log.Contains("no mini-game")) << word;
+    EXPECT_EQ(Screens().screens.At(board)->puzzle, nullptr) << word;
+  }
+}
 
 TEST_F(PlayerTest, AnUnknownWordLeavesTheScreenFreeForALaterPuzzle) {
   int board = AddScreen("board", {"anything"});
@@ -215,4 +331,25 @@ TEST_F(PlayerTest, TheGamesHostActsForTheBoardsOwnScreen) {
   PlayerMiniGameHost without(nullptr, nullptr);
   EXPECT_FALSE(without.RunInitAction("SOLVED"));
   EXPECT_FALSE(without.IsFlagSet("LEVER_PULLED"));
+  without.ShowTip("BOARD_LOCKED");
+  EXPECT_EQ(without.Difficulty(), 0);
+}
+
+// A board's own tip shows at every difficulty (its screen's INIT item is no
+// tip item), and the difficulty is the current profile's.
+TEST_F(PlayerTest, TheGamesHostShowsTipsAndTellsTheDifficulty) {
+  int board = AddScreen("board", {"anything"});
+  AddItem(board, "INIT");
+  PlayerMiniGameHost host(player.get(), SceneOf(board));
+  EXPECT_EQ(host.Difficulty(), 0);  // no title screen, no profile
+  MainMenu menu(app.get());
+  player->mMainMenu = &menu;
+  for (int difficulty : {0, 1, 2}) {
+    menu.currentProfile.mDifficulty = difficulty;
+    app->SetString("BLACKBARTEXT", "");
+    host.ShowTip("BOARD_INSTRUCTIONS");
+    EXPECT_EQ(app->GetString("BLACKBARTEXT"), "BOARD_INSTRUCTIONS") << difficulty;
+    EXPECT_EQ(host.Difficulty(), difficulty);
+  }
+  player->mMainMenu = nullptr;
 }

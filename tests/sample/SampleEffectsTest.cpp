@@ -37,9 +37,7 @@ class SampleEffectsTest : public EngineTest::SampleGameTest {
     player->StartGame(true, false);
   }
   Player& Game() { return *player; }
-  KelFile* SceneOf(const char* screen) {
-    return Record(screen)->scene.get();
-  }
+  KelFile* SceneOf(const char* screen) { return Record(screen)->scene.get(); }
   // Frames of two hundredths of a second, the scene drawn after each.
   void Play(KelFile& scene, int frames) {
     for (int i = 0; i < frames; ++i) {
@@ -124,7 +122,11 @@ TEST_F(SampleEffectsTest, TheGateGlowsSleepsShinesAndTheKeySetsOffBolts) {
   // Sleep symbols, but none of the gull's grey body.
   EXPECT_EQ(CountColour(SDL_Rect{930, 570, 60, 30}, 170, 170, 175), 0);
   EXPECT_FALSE(gull->hidden);
-  EXPECT_FALSE(static_cast<CFxSleep*>(gull->fx.get())->emitter.particles.empty());
+  // A symbol rises from a random point of the gull five times a second, when
+  // the point is on the gull: a few seconds show one, whatever the draws.
+  auto* sleep = static_cast<CFxSleep*>(gull->fx.get());
+  for (int i = 0; i < 40 && sleep->emitter.particles.empty(); ++i) Play(*gate, 10);
+  EXPECT_FALSE(sleep->emitter.particles.empty());
 
   // Apply the key to the door: the opened door draws the bolts.
   Game().AddToInventory("KEEPER_KEY");

@@ -48,14 +48,19 @@ TEST(SampleStory, PlaysFromTheCottageThroughTheLighthouseGate) {
   ScreenSelect& screens = *player.mScreenSelect;
   const int cottage = screens.screens.IndexOfName("KEEPER_COTTAGE");
   const int gate = screens.screens.IndexOfName("LIGHTHOUSE_GATE");
-  ASSERT_EQ(screens.screens.Count(), 6);
+  // The story's screens, then the puzzle gallery's, off the story's way.
+  ASSERT_GE(screens.screens.Count(), 8);
+  for (int index = 6; index < screens.screens.Count(); ++index) {
+    const std::string& name = screens.screens.At(index)->name;
+    EXPECT_TRUE(name == "PUZZLE_GALLERY" || name.rfind("GALLERY_", 0) == 0) << name;
+  }
   ASSERT_EQ(cottage, 0);
   ASSERT_EQ(gate, 1);
   ASSERT_EQ(screens.screens.IndexOfName("LIGHTHOUSE_STORE"), 2);
   ASSERT_EQ(screens.screens.IndexOfName("LAMP_ROOM"), 3);
   ASSERT_EQ(screens.screens.IndexOfName("COTTAGE_SHELF"), 4);
   EXPECT_EQ(screens.screens.At(4)->parent, "KEEPER_COTTAGE");  // the shelf's close-up
-  ASSERT_EQ(screens.screens.IndexOfName("LIGHTHOUSE"), 5);  // the keeper's room, off the way
+  ASSERT_EQ(screens.screens.IndexOfName("LIGHTHOUSE"), 5);     // the keeper's room, off the way
   EXPECT_EQ(screens.screens.At(5)->parent, "");
   ScreenRecord* cottageRecord = screens.screens.At(cottage);
   ScreenRecord* gateRecord = screens.screens.At(gate);

@@ -95,6 +95,25 @@ TEST_F(FxGlowTest, CometRunsOnceOrStartsOverWhenContinuous) {
   EXPECT_FLOAT_EQ(glow.head, 0);
 }
 
+// A huge speed runs the head far past the contour, beyond what an int holds.
+TEST_F(FxGlowTest, ACometFarPastItsEndLightsNothing) {
+  KelObject* disc = AddDisc();
+  CFxGlowContour glow(disc);
+  ASSERT_EQ(glow.contour.size(), 60u);
+  struct Row {
+    float head;
+    bool lit;
+  } rows[] = {{65, true}, {70.5f, false}, {3e9f, false}, {1e30f, false}, {INFINITY, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.head);
+    const Color unlit(1, 2, 3, 4);
+    g.SetColor(unlit);
+    glow.head = row.head;
+    glow.Draw(g);
+    EXPECT_EQ(g.GetColor() != unlit, row.lit);  // every lit point takes its own colour
+  }
+}
+
 TEST_F(FxGlowTest, MeshCellsCoverTheObjectWithItsTexture) {
   KelObject* panel = AddPanel(200, 130);
   panel->tint[0] = 10;

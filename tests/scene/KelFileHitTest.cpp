@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "framework/Globals.h"
@@ -122,6 +123,29 @@ TEST_F(SceneHitTest, FlagsThatChangeTheAnswer) {
   EXPECT_EQ(NameAt(305, 105), "bar");
   EXPECT_EQ(NameAt(310, 105), "bar");
   EXPECT_EQ(NameAt(311, 105), "-");
+}
+
+// Damaged data and scripts can put an object anywhere a float goes and turn
+// its frame inside out; picking by rectangle must stay well defined.
+TEST_F(SceneHitTest, RectanglesOfFarOutObjectsNeverWrapAround) {
+  scene->selectByRect = true;
+  KelObject* dot = scene->FindObject("dot");
+  FrameRect& frame = scene->frameRects[static_cast<size_t>(dot->frame)];
+  struct Row {
+    float x;
+    int width;
+    int pointX;
+  } rows[] = {
+      {std::nanf(""), -5, 0},
+      {1e30f, -5, 0},
+      {-2147483000.0f, -5000, -2147483000},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.x);
+    dot->x = row.x;
+    frame.x2 = static_cast<int16_t>(frame.x1 + row.width);
+    EXPECT_NE(NameAt(row.pointX, 300), "dot");
+  }
 }
 
 TEST_F(SceneHitTest, OffsetAndViewZoom) {

@@ -158,11 +158,17 @@ TEST_F(PlayerTest, CmdReachesTheMiniGameOfTheOwnerScreen) {
   Player::Item& init = AddItem(board, "INIT");
   Run("CMD=open", &init, board);
   EXPECT_EQ(puzzle->heard, "open");
-  // PUZZLE keeps a screen's running mini-game, and does nothing for a global item.
+  // PUZZLE keeps a screen's running mini-game, and does nothing for a global
+  // item, not even on the screen the player is on.
   Run("PUZZLE=BookSwap", &init, board);
   EXPECT_EQ(Screens().screens.At(board)->puzzle.get(), puzzle);
+  int hall = AddScreen("hall", {});
+  Screens().ChangeScreen(hall);
+  ASSERT_EQ(Screens().currentScreen, hall);
   Player::Item& global = AddItem(-1, "KEY");
   Run("PUZZLE=BookSwap", &global, -1);
+  EXPECT_EQ(Screens().screens.At(hall)->puzzle, nullptr);
+  EXPECT_EQ(Screens().screens.At(board)->puzzle.get(), puzzle);
 }
 
 TEST_F(PlayerTest, AFullScreenVideoTakesTheInputAnEmbeddedOneTheRelease) {

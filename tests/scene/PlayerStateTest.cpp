@@ -365,27 +365,54 @@ TEST_F(PlayerStateTest, DamagedCountsDoNotBuildHugeLists) {
   EXPECT_EQ(log.Messages().size(), 2u);
 }
 
-TEST_F(PlayerStateTest, MetersAndCountersAreHeldToWhatAGameReaches) {
-  const float nan = std::nanf("");
-  const float infinity = std::numeric_limits<float>::infinity();
-  struct Row {
-    float saved;
-    float hint, showHelp;
-    int used;
-  } rows[] = {
-      {0.5f, 0.5f, 0.5f, 0}, {nan, 0, 0, 0}, {infinity, 1, 3600, 1 << 24},
-      {-infinity, 0, 0, 0},  {-7, 0, 0, 0},  {1e30f, 1, 3600, 1 << 24},
-      {12.5f, 1, 12.5f, 12},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.saved);
+// A damaged profile may hold any float: the hint meter and the tutorial
+// countdown that are not finite load as a saved 0 would, and the game's
+// update goes on without converting a NaN.
+TEST_F(PlayerStateTest, MetersThatAreNotFiniteLoadAsAbsent) {
+  const float values[] = {std::nanf(""), INFINITY, -INFINITY};
+  for (float value : values) {
+    SCOPED_TRACE(value);
     Player& player = Story(false);
     PropertyStore saved;
     saved.SetInt("mScreenSelect->mID", 4);
-    saved.SetFloat("fHint", row.saved);
-    saved.SetFloat("fShowHelp", row.saved);
-    saved.SetFloat("mUsedHints", row.saved);
-    saved.SetFloat("mUsedSkips", row.saved);
+    saved.SetFloat("fHint", value);
+    saved.SetFloat("fShowHelp", value);
+    PropertyStore store = Reloaded(saved);
+    EngineTest::ExpectLog log;
+    ASSERT_TRUE(player.LoadState(store));
+    EXPECT_EQ(player.fHint, 0.0f);
+    EXPECT_EQ(player.fShowHelp, 0.0f);
+    EXPECT_TRUE(log.Contains("fHint"));
+    EXPECT_TRUE(log.Contains("fShowHelp"));
+    player.mScreenSelect->ChangeScreen(0);
+    RunScriptString("SKIPTIME = 0/0");  // a recharge time that is no number at all
+    player.Update(1.0f);
+    player.Update(1.0f);
+    EXPECT_TRUE(std::isfinite(player.fHint));
+    RunScriptString("SKIPTIME = nil");
+  }
+}
+
+TEST_F(PlayerStateTest, MetersAndCountersAreHeldToWhatAGameReaches) {
+  const float infinity = std::numeric_limits<float>::infinity();
+  struct Row {
+    float meter;
+    float hint, showHelp;
+    float counter;
+    int used;
+  } rows[] = {
+      {0.5f, 0.5f, 0.5f, 3, 3},         {-7, 0, 0, std::nanf(""), 0},   {12.5f, 1, 12.5f, -infinity, 0},
+      {1e30f, 1, 3600, infinity, 1 << 24}, {2, 1, 2, 1e30f, 1 << 24}, {0.25f, 0.25f, 0.25f, -3, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.meter);
+    Player& player = Story(false);
+    PropertyStore saved;
+    saved.SetInt("mScreenSelect->mID", 4);
+    saved.SetFloat("fHint", row.meter);
+    saved.SetFloat("fShowHelp", row.meter);
+    saved.SetFloat("mUsedHints", row.counter);
+    saved.SetFloat("mUsedSkips", row.counter);
     PropertyStore store = Reloaded(saved);
     ASSERT_TRUE(player.LoadState(store));
     EXPECT_EQ(player.fHint, row.hint);

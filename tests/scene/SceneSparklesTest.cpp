@@ -195,6 +195,59 @@ TEST_F(SceneSparklesTest, TheBackNavigationTrailAimsAtTheBottomCentre) {
   EXPECT_FLOAT_EQ(Object("chest").hintTimer, 1.0f);  // the first object carries the timer
 }
 
+// In the 1024-wide layout the scenes sit 171 pixels left of the wide ones;
+// the trails still end on their targets.
+TEST_F(SceneSparklesTest, TrailsEndOnTheirTargetsInEitherLayout) {
+  struct Row {
+    int screenWidth;
+    float offsetX;
+  } rows[] = {{1366, 0}, {1024, -171}};
+  KelObject& chest = Object("chest");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.screenWidth);
+    app->logicalWidth = row.screenWidth;
+    scene->offsetX = row.offsetX;
+    chest.screenX = chest.x + row.offsetX;  // where the scene's drawing put it
+    chest.screenY = chest.y;
+
+    scene->hintEmitter->particles.clear();
+    chest.hint = true;
+    chest.hintTimer = 0;
+    Update(8);  // one second: the head has arrived
+    for (const SparkleParticle* p : Newest(*scene->hintEmitter, 5)) {
+      EXPECT_FLOAT_EQ(p->x, chest.screenX);
+      EXPECT_FLOAT_EQ(p->y, chest.screenY);
+    }
+
+    chest.hint = false;
+    scene->hintEmitter->particles.clear();
+    scene->backNavigationHint = true;
+    chest.hintTimer = 0;
+    Update(8);
+    for (const SparkleParticle* p : Newest(*scene->hintEmitter, 5)) {
+      EXPECT_FLOAT_EQ(p->x, row.screenWidth / 2);  // the bottom centre of the screen
+      EXPECT_FLOAT_EQ(p->y, 768 - 110);
+    }
+    scene->backNavigationHint = false;
+  }
+}
+
+// Damaged data may make an object of any size: a burst of glints over it
+// neither overflows nor takes for ever.
+TEST_F(SceneSparklesTest, GlintsOverAnObjectOfAnySize) {
+  KelObject& chest = Object("chest");
+  chest.glint = true;
+  SetScriptNumber("PARAM_2", 1);
+  for (float scale : {1e7f, 1e9f}) {
+    SCOPED_TRACE(scale);
+    chest.scale = scale;
+    scene->glintEmitter->particles.clear();
+    Update(1);
+    EXPECT_LE(scene->glintEmitter->particles.size(), 1001u);
+  }
+  SetScriptNumber("PARAM_2", 0);
+}
+
 TEST_F(SceneSparklesTest, GlintsRiseFromOpaquePixelsWhileTheSwitchIsOn) {
   KelObject& chest = Object("chest");
   chest.glint = true;

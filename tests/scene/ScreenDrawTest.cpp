@@ -205,6 +205,60 @@ TEST_F(DrawTest, TheCloseButtonHighlightsAndLeavesTheCloseUp) {
   EXPECT_EQ(Screens().currentScreen, shore);
 }
 
+// Hover, press and drawing use the one rectangle the frame drew, in either
+// layout, and only while the close-up is shown: back on its full screen, the
+// button's old spot is part of the scene again.
+TEST_F(DrawTest, TheCloseButtonIsWhereItIsDrawnAndOnlyOnTheCloseUp) {
+  WriteSound("btn");
+  struct Row {
+    int screenWidth;
+    int closeX;  // where the frame draws the button's centre
+  } rows[] = {{1366, 671}, {1024, 500}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.screenWidth);
+    app->logicalWidth = row.screenWidth;
+    EnterChest(1.0f);
+    Screens().Update(1.0f);    // lays the panel out for this width
+    Screens().blackAlpha = 0;  // no fade from entering the shore again in the way
+    DrawFrame();
+    ASSERT_NE(Screens().closeObject, nullptr);
+    EXPECT_EQ(app->GetScene("frame_big")->offsetX, row.closeX - 500);
+    player->MouseMove(row.closeX, 114);
+    EXPECT_TRUE(Screens().closeHighlighted);
+    player->MouseMove(row.closeX - 60, 114);
+    EXPECT_FALSE(Screens().closeHighlighted);
+    player->MouseMove(row.closeX, 114);
+    Screens().MouseDown(row.closeX, 114, 1);
+    EXPECT_TRUE(Screens().closePressed);
+    Screens().MouseUp(row.closeX, 114, 1);
+    Settle();
+    ASSERT_EQ(Screens().currentScreen, shore);
+
+    // The rock now lies under the button's old spot; hovering and pressing
+    // there reach it.
+    DrawFrame();
+    EXPECT_EQ(Screens().closeObject, nullptr);
+    EXPECT_FALSE(Screens().closeHighlighted);
+    KelObject* rock = SceneOf(shore).FindObject("rock");
+    rock->x = row.closeX - SceneOf(shore).offsetX;
+    rock->y = 114;
+    Player::Item rockItem;
+    rockItem.name = "rock";
+    rockItem.ownerScreen = shore;
+    rockItem.sceneObject = rock;
+    Player::Action click;
+    click.code = 7;
+    Player::ParseScript("SET=ROCK_CLICKED", click.commands);
+    rockItem.actions.push_back(click);
+    Record(shore).items.push_back(rockItem);
+    player->SF.clear();
+    ClickAt(row.closeX, 114);
+    EXPECT_FALSE(Screens().closeHighlighted);
+    EXPECT_TRUE(HasFlag("ROCK_CLICKED"));
+    Record(shore).items.pop_back();
+  }
+}
+
 TEST_F(DrawTest, TheHeldItemFollowsTheMouse) {
   Screens().ChangeScreen(shore);
   player->AddToInventory("key");

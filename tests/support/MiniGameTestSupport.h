@@ -1,6 +1,6 @@
 // A host for mini-games under test: it records what the mini-game asks of the
-// story (actions run, flags, sounds, message bar, cursor, pictures) and
-// answers from tables the test fills in.
+// story (actions run, flags, sounds, message bar and tips, cursor, pictures)
+// and answers from tables the test fills in.
 #pragma once
 
 #include <algorithm>
@@ -36,6 +36,8 @@ class RecordingHost : public Engine::MiniGameHost {
     return found == strings.end() ? std::string() : found->second;
   }
   void SetBlackBarText(const std::string& text) override { blackBar = text; }
+  void ShowTip(const std::string& key) override { tips.push_back(key); }
+  int Difficulty() override { return difficulty; }
   void SetCursor(const std::string& name) override { cursor = name; }
   std::unique_ptr<Engine::Image> LoadPicture(const std::string& path) override {
     loads.push_back(path);
@@ -54,6 +56,7 @@ class RecordingHost : public Engine::MiniGameHost {
   std::vector<std::string> actions;  // upper case, in order
   std::vector<std::string> sounds;
   std::vector<std::string> loads;
+  std::vector<std::string> tips;  // string-table keys, in order
   std::string blackBar, cursor;
   // What the story answers.
   std::set<std::string> flags;
@@ -61,6 +64,7 @@ class RecordingHost : public Engine::MiniGameHost {
   std::map<std::string, std::string> strings;
   std::set<std::string> pictures;  // paths that exist
   bool inputLocked = false;
+  int difficulty = 0;
 };
 
 // Every object the box-pushing puzzle looks up, as the scene names them.

@@ -1,0 +1,69 @@
+#include "minigames/TurnGrip.h"
+
+#include <cmath>
+
+#include "scene/KelFile.h"
+#include "scene/KelObject.h"
+
+namespace {
+// From the pointer to the piece's centre on the screen.
+void PointerToCentre(const Engine::KelObject& piece, int x, int y, float& dx, float& dy) {
+  dx = piece.x + (piece.scene ? piece.scene->offsetX : 0) - x;
+  dy = piece.y + (piece.scene ? piece.scene->offsetY : 0) - y;
+}
+}  // namespace
+
+void TurnGrip::Grab(Engine::KelObject* piece, int x, int y) {
+  held_ = piece;
+  if (!piece) return;
+  float dx, dy;
+  PointerToCentre(*piece, x, y, dx, dy);
+  offset_ = -Engine::VectorToAngle(dx, dy, 0) - piece->angle;
+}
+
+bool TurnGrip::Turn(int x, int y) {
+  if (!held_) return false;
+  float dx, dy;
+  PointerToCentre(*held_, x, y, dx, dy);
+  // On the centre the pointer gives no direction: the piece stays as it is
+  // (the direction's fallback, turned into an angle, would make it jump).
+  if (dx == 0 && dy == 0) return true;
+  held_->angle = -Engine::VectorToAngle(dx, dy, 0) - offset_;
+  return true;
+}
+
+Engine::KelObject* TurnGrip::Release() {
+  Engine::KelObject* piece = held_;
+  if (piece) piece->angle = WrapDegrees(piece->angle);
+  held_ = nullptr;
+  return piece;
+}
+
+float WrapDegrees(float angle) {
+  if (!std::isfinite(angle)) return 0;
+  // By the remainder, not by steps of 360: a far-out angle from damaged data
+  // would take forever (or never change) one turn at a time.
+  angle = std::fmod(angle, 360.0f);
+  if (angle < 0) angle += 360;
+  if (angle >= 360) angle -= 360;
+  return angle;
+}
+
+bool SettleOnStep(float& angle, float step, float halfStep, float turn, bool home) {
+  if (step <= 0) return false;
+  const float below = home ? 0 : step * std::trunc(angle / step);
+  if (home || (below < angle && angle <= below + halfStep)) {
+    if (angle == below) return false;
+    angle -= turn;
+    if (angle >= below) return false;
+    angle = WrapDegrees(below);
+    return true;
+  }
+  if (below + halfStep < angle && angle < below + step) {
+    angle += turn;
+    if (angle <= below + step) return false;
+    angle = WrapDegrees(below + step);
+    return true;
+  }
+  return false;
+}

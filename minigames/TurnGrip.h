@@ -1,0 +1,58 @@
+// Turning a piece about its centre with the pointer, and letting it settle
+// on fixed angle steps: the rotation puzzles (disks, picture pieces, valve
+// wheels, radio dials, rings) all do it alike.
+//
+// A grip takes hold of a piece at the pointer and keeps the angle between
+// the pointer's direction and the piece's own, so the piece follows the
+// pointer's turn around its centre without jumping; directions come from
+// VectorToAngle, measured from the pointer to the piece's centre on the
+// screen (the piece's position plus its scene's offset).
+#pragma once
+
+namespace Engine {
+class KelObject;
+}
+
+class TurnGrip {
+ public:
+  // Takes hold of the piece with the pointer at (x, y).
+  void Grab(Engine::KelObject* piece, int x, int y);
+  // While held, the piece turns with the pointer (its present angle stays
+  // when the pointer is exactly on its centre). False when nothing is held.
+  bool Turn(int x, int y);
+  // Lets go: the piece's angle brought into 0 to 360. The piece let go, or null.
+  Engine::KelObject* Release();
+
+  Engine::KelObject* Held() const { return held_; }
+  float Offset() const { return offset_; }
+
+ private:
+  Engine::KelObject* held_ = nullptr;
+  float offset_ = 0;
+};
+
+// The angle brought into 0 to 360 by whole turns.
+float WrapDegrees(float angle);
+
+// One update of settling on steps of `step` degrees: with b the step at or
+// below the angle (or 0 when `home`), an angle up to half a step past b
+// turns back to b, one further on turns on to the next step, by `turn`
+// degrees (the frame step dt gives 100 degrees a second). An angle that
+// arrives is set to the step exactly, brought into 0 to 360, and the answer
+// is true; an angle already on a step does not move.
+bool SettleOnStep(float& angle, float step, float halfStep, float turn, bool home = false);
+
+// At most one sound a second for a group of settling pieces.
+class SoundPause {
+ public:
+  void Update(float seconds) { pause_ -= seconds; }
+  // True, and the pause starts again, when a sound may play now.
+  bool Take() {
+    if (pause_ >= 0) return false;
+    pause_ = 1;
+    return true;
+  }
+
+ private:
+  float pause_ = 0;
+};

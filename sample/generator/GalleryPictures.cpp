@@ -1,0 +1,51 @@
+// The puzzle gallery's hall and the board it shows itself: a box-pushing
+// level of our own, smaller than the store room's, two crates on a grid of
+// seven by four cells.
+#include "sample/generator/Gallery.h"
+#include "sample/generator/Generator.h"
+#include "sample/generator/SokobanPieces.h"
+#include "sample/generator/Tones.h"
+
+namespace SampleGen {
+namespace {
+
+// The figure starts on cell 26, row 3 column 5. Solved in eight moves: left
+// three times, up (crate 1 onto its place), right, up, right, down (crate 2).
+const SokobanLevel kGalleryLevel = {
+    {"S.....T", ".......", "..1.2..", "C......"},
+    {".......", "..1....", ".......", "....2.."},
+};
+
+Picture GallerySokobanBackground() {
+  Picture p = GalleryBoardBackground();
+  DrawSokobanFloor(p, kGalleryLevel);
+  return p;
+}
+
+}  // namespace
+
+SAMPLE_BOARD(GallerySokoban, "gallery_sokoban") {
+  BoardSheet sheet;
+  sheet.scene = "gallery_sokoban";
+  sheet.background = GallerySokobanBackground();
+  sheet.pieces = SokobanSheetPieces(kGalleryLevel, 250, 560, 1000, 580, 1080, 560);
+  sheet.pieces.push_back(GallerySolvedLamp());
+  // The level is read pixel by pixel from the markers.
+  sheet.quality = 100;
+  return sheet;
+}
+
+SAMPLE_BOARD(GalleryHall, "puzzle_gallery") { return GalleryHallSheet({"sokoban", GallerySokobanBackground}); }
+
+// The box-pushing puzzle's sounds and the gallery's chime for a solved board.
+SAMPLE_GENERATOR(GallerySounds) {
+  return WriteTones(gameFolder, {
+                                    {"SLIDE", {-17, -19}, 0.06, 0.3},
+                                    {"WW", {-5}, 0.0, 0.15},
+                                    {"FOUND", {3, 7, 10}, 0.07, 0.6},
+                                    {"BUTTON", {12}, 0.0, 0.12},
+                                    {"gallery_solved", {0, 4, 7, 12}, 0.1, 1.0},
+                                });
+}
+
+}  // namespace SampleGen
