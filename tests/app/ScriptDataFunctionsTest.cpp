@@ -337,7 +337,9 @@ TEST_F(ScriptDataFunctions, ImageSizeOfAPictureThatDoesNotDecodeIsZero) {
   EXPECT_EQ(Number("w"), 0);
   EXPECT_EQ(Number("h"), 0);
   EXPECT_EQ(Text("math.type(h)"), "integer");
+  EngineTest::ExpectLog log;
   EXPECT_TRUE(IsNil("getimagesize('pics/missing')"));
+  EXPECT_TRUE(log.Contains("picture pics/missing not found"));
 }
 
 TEST_F(ScriptDataFunctions, StringWidthTakesTheSmallFontWhenTheContextHasNone) {

@@ -358,6 +358,7 @@ TEST_F(ScriptSceneFunctions, DefaultPointsAreTheScriptGlobalsMxAndMy) {
     Run(row.globals);
     EXPECT_EQ(Text(std::string("tostring((") + row.expression + "))"), row.expected);
   }
+}
 
 // A scene without an atlas: the object's own picture answers, before the
 // object has ever been drawn, as it does for a click.

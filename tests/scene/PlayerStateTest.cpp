@@ -401,8 +401,9 @@ TEST_F(PlayerStateTest, MetersAndCountersAreHeldToWhatAGameReaches) {
     float counter;
     int used;
   } rows[] = {
-      {0.5f, 0.5f, 0.5f, 3, 3},         {-7, 0, 0, std::nanf(""), 0},   {12.5f, 1, 12.5f, -infinity, 0},
-      {1e30f, 1, 3600, infinity, 1 << 24}, {2, 1, 2, 1e30f, 1 << 24}, {0.25f, 0.25f, 0.25f, -3, 0},
+      {0.5f, 0.5f, 0.5f, 3, 3},        {-7, 0, 0, std::nanf(""), 0},
+      {12.5f, 1, 12.5f, -infinity, 0}, {1e30f, 1, 3600, infinity, 1 << 24},
+      {2, 1, 2, 1e30f, 1 << 24},       {0.25f, 0.25f, 0.25f, -3, 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.meter);
