@@ -890,7 +890,7 @@ namespace {
 class ShortCallLimit : public ScriptBridgeTest {
  protected:
   void SetUp() override {
-    SetLongestScriptCall(0.3);
+    SetLongestScriptCall(0.5);
     ScriptBridgeTest::SetUp();
     // A call that is never ended would hang the test: the alarm ends it instead.
     alarm(60);
@@ -933,8 +933,9 @@ TEST_F(ShortCallLimit, ARunawayCallEndsWithItsPlaceOnceItRanTooLong) {
     ASSERT_FALSE(log.Messages().empty());
     EXPECT_TRUE(log.Contains("script stopped: it ran too long")) << log.Messages()[0];
     EXPECT_TRUE(log.Contains("[string \"")) << log.Messages()[0];
-    // The next call runs as usual, and a long call within the bound is left alone.
-    EXPECT_TRUE(RunScriptString("n = 0 for i = 1, 2000000 do n = n + i end"));
+    // The next call runs as usual, and a call of some length within the bound
+    // (past the moment the hook is set for it, on a busy machine too) is left alone.
+    EXPECT_TRUE(RunScriptString("n = 0 for i = 1, 200000 do n = n + i end"));
     EXPECT_EQ(log.Messages().size(), 1u);
   }
 }

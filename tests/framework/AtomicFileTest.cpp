@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "framework/AtomicFile.h"
-#include "framework/FileLayer.h"
 #include "tests/support/TestSupport.h"
 
 using namespace Engine;
@@ -64,8 +63,9 @@ TEST(AtomicFile, TwoWritersOnOneFileNeverMixTheirBytes) {
       if (read(go[0], &c, 1) < 0) _exit(3);
       for (int i = 0; i < 300; ++i) {
         if (!WriteFileAtomically(path, contents[w])) _exit(2);
+        // Read through one descriptor: a snapshot of whichever file the name held.
         std::string now;
-        if (!ReadWholeFile(path, now) || (now != contents[0] && now != contents[1])) _exit(1);
+        if (ReadRegularFile(path, now) != RegularFileRead::Read || (now != contents[0] && now != contents[1])) _exit(1);
       }
       _exit(0);
     }
