@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "framework/AppBase.h"
+#include "framework/AtomicFile.h"
 #include "framework/Globals.h"
 #include "framework/Graphics.h"
 #include "framework/Image.h"
@@ -201,6 +204,15 @@ void ClampViewPan(int logicalWidth, int logicalHeight) {
   if (ViewPanY < minY) ViewPanY = minY;
 }
 
+bool QuitRequested() {
+  if (quitRequested || (TheApp && TheApp->quit)) return true;
+  // SDL turns SIGTERM, SIGINT and the window's close into SDL_QUIT, which
+  // reaches the queue on a pump; the event stays there for the frame loop.
+  if (!SDL_WasInit(SDL_INIT_EVENTS)) return false;
+  SDL_PumpEvents();
+  return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0;
+}
+
 bool RunFrame() {
   if (quitRequested || !TheApp) return false;
   FrameLoopHooks& hooks = GetFrameLoopHooks();
@@ -241,7 +253,15 @@ bool RunFrame() {
   return true;
 }
 
+void PrepareProcessSignals() {
+  // A write past the file-size limit (ulimit -f) would end the program at
+  // once; ignored, the write fails with EFBIG like a full disk, and the save
+  // that made it is refused with a log line while the game goes on.
+  std::signal(SIGXFSZ, SIG_IGN);
+}
+
 int RunGame(int, char**, const AppFactory& createApp) {
+  PrepareProcessSignals();
   ResetFrameLoop();
   if (SDL_Init(SDL_INIT_VIDEO) < 0) FatalSdlError("Could not initialize SDL");
   SDL_Rect display;
@@ -257,8 +277,31 @@ int RunGame(int, char**, const AppFactory& createApp) {
   SDL_RenderClear(MainRenderer);
   SDL_RenderPresent(MainRenderer);
 
+  auto closeSdl = [] {
+    delete MainGraphics;
+    MainGraphics = nullptr;
+    SDL_DestroyRenderer(MainRenderer);
+    MainRenderer = nullptr;
+    SDL_DestroyWindow(MainWindow);
+    MainWindow = nullptr;
+    SDL_Quit();
+    FlushLog();
+  };
+
   MainGraphics = new Graphics;
   std::unique_ptr<AppBase> app = createApp();
+  // Two copies on one per-user folder would each save the game over the
+  // other's: the second one does not start. Until Init the application has
+  // only read its files.
+  UserFolderClaim claim;
+  const std::string folder = app->GetUserFolder();
+  if (!folder.empty() && !claim.Claim(folder)) {
+    LogError("another copy of the game is running on %s: this one does not start", folder.c_str());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, app->title.c_str(), "The game is already running.", MainWindow);
+    app.reset();
+    closeSdl();
+    return 1;
+  }
   app->Init();
   app->SetWindowed(app->windowed);
   SDL_SetWindowTitle(MainWindow, app->title.c_str());
@@ -273,14 +316,7 @@ int RunGame(int, char**, const AppFactory& createApp) {
   // context and the renderer, so both outlive it.
   app->Shutdown();
   app.reset();
-  delete MainGraphics;
-  MainGraphics = nullptr;
-  SDL_DestroyRenderer(MainRenderer);
-  MainRenderer = nullptr;
-  SDL_DestroyWindow(MainWindow);
-  MainWindow = nullptr;
-  SDL_Quit();
-  FlushLog();
+  closeSdl();
   return 0;
 }
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/AppBase.h"
+#include "framework/AtomicFile.h"
 #include "framework/FrameLoop.h"
 #include "framework/Globals.h"
 #include "framework/Widget.h"
@@ -20,7 +22,7 @@ TEST(FramePacing, DelayAndUpdateStep) {
 
   // The first frame sees 100 ms: m = 3, the step moves 1% of the way.
   EXPECT_FLOAT_EQ(NextUpdateMultiplier(1.0f, 100), 1.02f);
-  EXPECT_FLOAT_EQ(NextUpdateMultiplier(1.0f, 5), 1.0f);    // m clamps to 1
+  EXPECT_FLOAT_EQ(NextUpdateMultiplier(1.0f, 5), 1.0f);      // m clamps to 1
   EXPECT_FLOAT_EQ(NextUpdateMultiplier(2.0f, 16), 1.9960f);  // m = 1.6
 }
 
@@ -284,4 +286,42 @@ TEST_F(FrameLoopTest, LateSizeChangeUpdatesEveryScale) {
   EXPECT_EQ(WindowWidth, 2732);
   EXPECT_EQ(app->windowWidth, 2732);
   EXPECT_EQ(log.back(), "move 683,384");
+}
+
+namespace {
+// An application that ends its first frame; it notes whether it started.
+class StartOnlyApp : public AppBase {
+ public:
+  explicit StartOnlyApp(bool* started) : started_(started) { productName = "Claim Test"; }
+  void Init() override {
+    *started_ = true;
+    quit = true;
+  }
+
+ private:
+  bool* started_;
+};
+}  // namespace
+
+TEST(RunGame, ASecondCopyOnTheSamePerUserFolderDoesNotStart) {
+  struct Row {
+    bool folderHeld;
+    int exitCode;
+    bool started;
+  } rows[] = {{true, 1, false}, {false, 0, true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.folderHeld ? "held by another copy" : "free");
+    bool started = false;
+    std::string folder = StartOnlyApp(&started).GetUserFolder();
+    ASSERT_FALSE(folder.empty());
+    UserFolderClaim otherCopy;
+    if (row.folderHeld) {
+      ASSERT_TRUE(otherCopy.Claim(folder));
+    }
+    EngineTest::ExpectLog log;
+    int code = RunGame(0, nullptr, [&] { return std::unique_ptr<AppBase>(new StartOnlyApp(&started)); });
+    EXPECT_EQ(code, row.exitCode);
+    EXPECT_EQ(started, row.started);
+    EXPECT_EQ(log.Contains("another copy of the game is running on " + folder), row.folderHeld);
+  }
 }
