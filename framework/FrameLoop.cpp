@@ -27,7 +27,6 @@ FrameLoopHooks DefaultHooks() {
   FrameLoopHooks hooks;
   hooks.getTicks = [] { return SDL_GetTicks(); };
   hooks.delay = [](uint32_t ms) { SDL_Delay(ms); };
-  hooks.getMouseState = [](int* x, int* y) { return SDL_GetMouseState(x, y); };
   return hooks;
 }
 
@@ -87,16 +86,19 @@ bool HandleEvent(const SDL_Event& event, WidgetManager& widgets) {
   if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window);
   if (!WindowFocused || !WindowVisible) return true;
   switch (event.type) {
+    // Each event at its own point: under load, events queue behind later
+    // motion, and the pointer's present position would put a press where
+    // the pointer went afterwards.
     case SDL_MOUSEBUTTONDOWN:
       if (TouchPoints.size() <= 1) {
-        UpdateMousePosition();
+        StoreMousePosition(event.button.x, event.button.y);
         widgets.MouseMove(MouseX, MouseY);
         widgets.MouseDown(MouseX, MouseY, event.button.button == SDL_BUTTON_RIGHT ? -1 : 1);
       }
       break;
     case SDL_MOUSEBUTTONUP:
       if (TouchPoints.size() <= 1) {
-        UpdateMousePosition();
+        StoreMousePosition(event.button.x, event.button.y);
         widgets.MouseMove(MouseX, MouseY);
         widgets.MouseUp(MouseX, MouseY, 0);
       }
@@ -107,7 +109,7 @@ bool HandleEvent(const SDL_Event& event, WidgetManager& widgets) {
       HandleFinger(event.tfinger);
       break;
     case SDL_MOUSEMOTION:
-      UpdateMousePosition();
+      StoreMousePosition(event.motion.x, event.motion.y);
       widgets.MouseMove(MouseX, MouseY);
       break;
     case SDL_TEXTINPUT:
@@ -162,9 +164,7 @@ int ScaleToLogical(int windowCoordinate, int logicalSize, int windowSize) {
   return logicalSize * windowCoordinate / windowSize;
 }
 
-void UpdateMousePosition() {
-  int x = 0, y = 0;
-  GetFrameLoopHooks().getMouseState(&x, &y);
+void StoreMousePosition(int x, int y) {
   int lw = TheApp ? TheApp->logicalWidth : 1366, lh = TheApp ? TheApp->logicalHeight : 768;
   MouseX = ScaleToLogical(x, lw, WindowWidth);
   MouseY = ScaleToLogical(y, lh, WindowHeight);

@@ -31,9 +31,9 @@ bool RunFrame();
 // a frame; it pumps SDL's events, so the main thread only.
 bool QuitRequested();
 
-// Reads the pointer position and stores it, scaled to logical coordinates, in
-// MouseX, MouseY.
-void UpdateMousePosition();
+// Stores a pointer position in window pixels, scaled to logical coordinates,
+// in MouseX, MouseY.
+void StoreMousePosition(int windowX, int windowY);
 
 // Prints "<message>: <SDL error>" and ends the process with exit code 1.
 [[noreturn]] void FatalSdlError(const char* message);
@@ -49,7 +49,6 @@ int ScaleToLogical(int windowCoordinate, int logicalSize, int windowSize);
 struct FrameLoopHooks {
   std::function<uint32_t()> getTicks;
   std::function<void(uint32_t)> delay;
-  std::function<uint32_t(int*, int*)> getMouseState;
 };
 FrameLoopHooks& GetFrameLoopHooks();
 // Back to the start state (the sticky quit request and the SDL hooks).
