@@ -27,7 +27,8 @@ void CCoinBox::MouseMove(int x, int y) {
   if (gx * gx + gy * gy >= kGoalRadius * kGoalRadius) return;
   KelObject* arrived = heldCoin_;
   heldCoin_ = nullptr;
-  RunAction("SOLVED_" + Engine::ToUpper(scene->GetObjectName(arrived->index)));
+  // The name as the scene's name table holds it, in capitals.
+  RunAction("SOLVED_" + Engine::ToUpper(scene ? scene->GetObjectName(arrived->index) : arrived->name));
 }
 
 void CCoinBox::MouseUp(int, int, int) { heldCoin_ = nullptr; }
