@@ -78,9 +78,13 @@ KelObject* MiniGame::BindHidden(const std::string& objectName) {
 }
 
 bool MiniGame::Covers(KelObject* object, int boardX, int boardY, int threshold) {
-  if (!scene || !object) return false;
+  return static_cast<int>(AlphaAt(object, boardX, boardY)) > threshold;
+}
+
+uint32_t MiniGame::AlphaAt(KelObject* object, int boardX, int boardY) {
+  if (!scene || !object) return 0;
   Image* picture = scene->atlas ? scene->atlas.get() : object->ownImage.get();
-  return static_cast<int>(object->PixelAt(boardX, boardY, picture, scene, false)) > threshold;
+  return object->PixelAt(boardX, boardY, picture, scene, false);
 }
 
 KelObject* MiniGame::ObjectAt(int x, int y, int searchSize, int threshold) {

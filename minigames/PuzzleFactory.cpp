@@ -16,11 +16,18 @@
 #include "minigames/CBricks.h"
 #include "minigames/CBricks1.h"
 #include "minigames/CBugPuzzle.h"
+#include "minigames/CChain.h"
+#include "minigames/CChainMove.h"
+#include "minigames/CCoinBox.h"
+#include "minigames/CColorSpiders.h"
+#include "minigames/CColorSwap.h"
+#include "minigames/CComputer.h"
 #include "minigames/CDiskJigsaw.h"
 #include "minigames/CDiskJigsaw1.h"
 #include "minigames/CELock.h"
 #include "minigames/CEscape.h"
 #include "minigames/CFireBox.h"
+#include "minigames/CFishOpen.h"
 #include "minigames/CSokoban.h"
 #include "minigames/PlayerMiniGameHost.h"
 #include "scene/KelFile.h"
@@ -75,8 +82,8 @@ const PuzzleWord kPuzzleWords[] = {
     {"picklock", 1001, nullptr},                        // CPicklock
     {"elock", 1001, Construct<CELock>},                 // CELock
     {"scales", 1001, nullptr},                          // CScales
-    {"colorswap", 1001, nullptr},                       // CColorSwap
-    {"colorspiders", 1001, nullptr},                    // CColorSpiders
+    {"colorswap", 1001, Construct<CColorSwap>},         // CColorSwap
+    {"colorspiders", 1001, Construct<CColorSpiders>},   // CColorSpiders
     {"tiles", 1001, nullptr},                           // CTiles
     {"diskjigsaw", 1001, Construct<CDiskJigsaw>},       // CDiskJigsaw
     {"diskjigsaw1", 1001, Construct<CDiskJigsaw1>},     // CDiskJigsaw1
@@ -84,16 +91,20 @@ const PuzzleWord kPuzzleWords[] = {
     {"telescope", 1001, nullptr},                       // CTelescope
     {"spider", 1001, nullptr},                          // CSpider
     {"piano", 1001, nullptr},                           // CPiano
-    {"computer", 1001, nullptr},                        // CComputer
     {"bricks", 1010, Construct<CBricks>},               // CBricks
+    {"bricks", 1010, nullptr},                          // CBricks
     {"bricks1", 1010, Construct<CBricks1>},             // CBricks1
+    {"bricks1", 1010, nullptr},                         // CBricks1
+    {"chain", 1010, Construct<CChain>},                 // CChain
     {"chain", 1010, nullptr},                           // CChain
+    {"computer", 1001, Construct<CComputer>},           // CComputer
+    {"computer", 1001, nullptr},                        // CComputer
     {"MechanismFX", 1001, nullptr},                     // CMechanismFX
     {"PictureTurn", 1001, nullptr},                     // CPictureTurn
     {"BookSwap", 1001, Construct<CBookSwap>},           // CBookSwap
     {"Virus", 1001, nullptr},                           // CVirus
     {"VScroll", 1001, nullptr},                         // CVScroll
-    {"ChainMove", 1001, nullptr},                       // CChainMove
+    {"ChainMove", 1001, Construct<CChainMove>},         // CChainMove
     {"LeverBox", 1001, nullptr},                        // CLeverBox
     {"LeverBox1", 1001, nullptr},                       // CLeverBox1
     {"SwapWires", 1001, nullptr},                       // CSwapWires
@@ -105,7 +116,7 @@ const PuzzleWord kPuzzleWords[] = {
     {"Monkeys", 1001, nullptr},                         // CMonkeys
     {"Trash", 1201, nullptr},                           // CTrashPuzzle
     {"Trash1", 1201, nullptr},                          // CTrash1Puzzle
-    {"Fishopen", 1201, nullptr},                        // CFishOpen
+    {"Fishopen", 1201, Construct<CFishOpen>},           // CFishOpen
     {"Goo", 1201, nullptr},                             // CGooPuzzle
     {"StonesPair", 1001, nullptr},                      // CStonesPair
     {"HooksPair", 1001, nullptr},                       // CHooksPair
@@ -116,8 +127,10 @@ const PuzzleWord kPuzzleWords[] = {
     {"Weights", 1201, nullptr},                         // CWeightsPuzzle
     {"TokenBox", 1001, nullptr},                        // CTokenBox
     {"Wheel", 1000, nullptr},                           // CWheel
-    {"Escape", 1000, Construct<CEscape>},               // CEscape
+    {"CoinBox", 1201, Construct<CCoinBox>},             // CCoinBox
     {"CoinBox", 1201, nullptr},                         // CCoinBox
+    {"Escape", 1000, Construct<CEscape>},               // CEscape
+    {"Escape", 1000, nullptr},                          // CEscape
     {"empty", CEventListener::kBare, ConstructBare},    // a bare listener
 };
 

@@ -652,15 +652,12 @@ SAMPLE_GALLERY_WING(WingA) {
            {"bug", [] { return SheetPicture(GalleryBug(), Shown); }}}};
 }
 
-// The sounds of wing A's boards. The barn door's button and slide are the
-// gallery's own ("BUTTON", "SLIDE").
+// The sounds of wing A's boards. The barn door's button and slide and the
+// bomb pad's beeps are the gallery's own (GalleryPictures.cpp).
 SAMPLE_GENERATOR(GalleryASounds) {
   return WriteTones(gameFolder, {
                                     {"wood_click", {-2}, 0.0, 0.12},
                                     {"BTN_PUSH", {7}, 0.0, 0.1},
-                                    {"computer_wrong", {-8, -13}, 0.12, 0.4},
-                                    {"computer_ok", {4, 11}, 0.1, 0.4},
-                                    {"computer_beep", {19}, 0.0, 0.08},
                                     {"book", {-14, -10}, 0.05, 0.2},
                                     {"wood_slide1", {-19, -21}, 0.05, 0.25},
                                     {"metalslide1", {-6, -9}, 0.05, 0.25},

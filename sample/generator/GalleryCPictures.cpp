@@ -398,11 +398,10 @@ SAMPLE_BOARD(GalleryFireBox, "gallery_firebox") {
   return sheet;
 }
 
-// The sounds of wing C's boards; the cells' click "BUTTON" and the gallery's
-// chime are the hall's.
+// The sounds of wing C's boards; the cells' click "BUTTON", the wood slide and
+// the gallery's chime are the hall's (GalleryPictures.cpp).
 SAMPLE_GENERATOR(GalleryWingCSounds) {
   return WriteTones(gameFolder, {
-                                    {"wood_slide", {-14, -17}, 0.05, 0.25},
                                     {"stone_click", {-2, -9}, 0.03, 0.15},
                                     {"metalbar_click", {15, 10}, 0.03, 0.15},
                                     {"FISH", {7, 3, 0, -5}, 0.1, 0.7},

@@ -47,6 +47,33 @@ PuzzleBoard EscapeBoard() {
     for (int f = 0; f < 7; ++f) board.objects.push_back(StrFormat("MOUSE_%d_%d", d, f));
   return board;
 }
+PuzzleBoard ChainBoard() { return {{"KEY_TOP", "KEY_BOTTOM"}, {}}; }
+PuzzleBoard ChainMoveBoard() { return {{"CHAIN"}, {}}; }
+PuzzleBoard CoinBoxBoard() { return {{"path", "coin"}, {}}; }
+PuzzleBoard FishOpenBoard() { return {{"path", "knob"}, {}}; }
+PuzzleBoard ColorSpidersBoard() {
+  PuzzleBoard board;
+  for (int place = 0; place < 8; ++place) {
+    if (place > 0) board.objects.push_back(StrFormat("S%d", place));
+    board.objects.push_back(StrFormat("F%d", place));
+    board.objects.push_back(StrFormat("B%d", place));
+  }
+  return board;
+}
+PuzzleBoard ColorSwapBoard() {
+  PuzzleBoard board{{"GLASS"}, {}};
+  for (int pane = 1; pane <= 18; ++pane) board.objects.push_back(StrFormat("%d", pane));
+  return board;
+}
+PuzzleBoard ComputerBoard() {
+  PuzzleBoard board{{"R", "E", "N1", "N2", "N3", "BADGE", "CURSOR", "AG", "AD", "NO_PANEL", "TARGET_PATTERN", "OFF"},
+                    {}};
+  for (int digit = 0; digit < 10; ++digit) {
+    board.objects.push_back(StrFormat("D%d", digit));
+    board.objects.push_back(StrFormat("%d", digit));
+  }
+  return board;
+}
 
 // Every word of PUZZLE: the kind its class gives itself, whether this build
 // has the class, and whether a new board can be skipped at once. A word whose
@@ -85,8 +112,8 @@ const PuzzleRow kPuzzleRows[] = {
     {"picklock", 1001, false, false, nullptr},
     {"elock", 1001, true, true, ELockBoard},
     {"scales", 1001, false, false, nullptr},
-    {"colorswap", 1001, false, false, nullptr},
-    {"colorspiders", 1001, false, false, nullptr},
+    {"colorswap", 1001, true, true, ColorSwapBoard},
+    {"colorspiders", 1001, true, true, ColorSpidersBoard},
     {"tiles", 1001, false, false, nullptr},
     {"diskjigsaw", 1001, true, true, DiskJigsawBoard},
     {"diskjigsaw1", 1001, true, true, DiskJigsaw1Board},
@@ -94,16 +121,16 @@ const PuzzleRow kPuzzleRows[] = {
     {"telescope", 1001, false, false, nullptr},
     {"spider", 1001, false, false, nullptr},
     {"piano", 1001, false, false, nullptr},
-    {"computer", 1001, false, false, nullptr},
+    {"computer", 1001, true, false, ComputerBoard},
     {"bricks", 1010, true, false, BricksBoard},
     {"bricks1", 1010, true, true, Bricks1Board},
-    {"chain", 1010, false, false, nullptr},
+    {"chain", 1010, true, true, ChainBoard},
     {"MechanismFX", 1001, false, false, nullptr},
     {"PictureTurn", 1001, false, false, nullptr},
     {"BookSwap", 1001, true, true, BookSwapBoard},
     {"Virus", 1001, false, false, nullptr},
     {"VScroll", 1001, false, false, nullptr},
-    {"ChainMove", 1001, false, false, nullptr},
+    {"ChainMove", 1001, true, false, ChainMoveBoard},
     {"LeverBox", 1001, false, false, nullptr},
     {"LeverBox1", 1001, false, false, nullptr},
     {"SwapWires", 1001, false, false, nullptr},
@@ -115,7 +142,7 @@ const PuzzleRow kPuzzleRows[] = {
     {"Monkeys", 1001, false, false, nullptr},
     {"Trash", 1201, false, false, nullptr},
     {"Trash1", 1201, false, false, nullptr},
-    {"Fishopen", 1201, false, false, nullptr},
+    {"Fishopen", 1201, true, false, FishOpenBoard},
     {"Goo", 1201, false, false, nullptr},
     {"StonesPair", 1001, false, false, nullptr},
     {"HooksPair", 1001, false, false, nullptr},
@@ -127,7 +154,7 @@ const PuzzleRow kPuzzleRows[] = {
     {"TokenBox", 1001, false, false, nullptr},
     {"Wheel", 1000, false, false, nullptr},
     {"Escape", 1000, true, true, EscapeBoard},
-    {"CoinBox", 1201, false, false, nullptr},
+    {"CoinBox", 1201, true, false, CoinBoxBoard},
     {"empty", 0, true, false, nullptr},
 };
 
