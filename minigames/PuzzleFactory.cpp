@@ -9,7 +9,12 @@
 #include "framework/FileLayer.h"
 #include "framework/Log.h"
 #include "framework/Random.h"
+#include "minigames/CScales.h"
 #include "minigames/CSokoban.h"
+#include "minigames/CSwapWires.h"
+#include "minigames/CTokenBox.h"
+#include "minigames/CVirus.h"
+#include "minigames/CWheel.h"
 #include "minigames/PlayerMiniGameHost.h"
 #include "scene/KelFile.h"
 
@@ -62,7 +67,7 @@ const PuzzleWord kPuzzleWords[] = {
     {"02_corridor_spark", 1001, nullptr},               // CSparkEffect
     {"picklock", 1001, nullptr},                        // CPicklock
     {"elock", 1001, nullptr},                           // CELock
-    {"scales", 1001, nullptr},                          // CScales
+    {"scales", 1001, Construct<CScales>},               // CScales
     {"colorswap", 1001, nullptr},                       // CColorSwap
     {"colorspiders", 1001, nullptr},                    // CColorSpiders
     {"tiles", 1001, nullptr},                           // CTiles
@@ -79,12 +84,12 @@ const PuzzleWord kPuzzleWords[] = {
     {"MechanismFX", 1001, nullptr},                     // CMechanismFX
     {"PictureTurn", 1001, nullptr},                     // CPictureTurn
     {"BookSwap", 1001, nullptr},                        // CBookSwap
-    {"Virus", 1001, nullptr},                           // CVirus
+    {"Virus", 1001, Construct<CVirus>},                 // CVirus
     {"VScroll", 1001, nullptr},                         // CVScroll
     {"ChainMove", 1001, nullptr},                       // CChainMove
     {"LeverBox", 1001, nullptr},                        // CLeverBox
     {"LeverBox1", 1001, nullptr},                       // CLeverBox1
-    {"SwapWires", 1001, nullptr},                       // CSwapWires
+    {"SwapWires", 1001, Construct<CSwapWires>},         // CSwapWires
     {"FireBox", 1001, nullptr},                         // CFireBox
     {"Net", 1001, nullptr},                             // CNet
     {"Pressure", 1001, nullptr},                        // CPressure
@@ -102,8 +107,8 @@ const PuzzleWord kPuzzleWords[] = {
     {"TokenSwap1", 1001, nullptr},                      // CTokenSwap1
     {"TokenSwap2", 1001, nullptr},                      // CTokenSwap2
     {"Weights", 1201, nullptr},                         // CWeightsPuzzle
-    {"TokenBox", 1001, nullptr},                        // CTokenBox
-    {"Wheel", 1000, nullptr},                           // CWheel
+    {"TokenBox", 1001, Construct<CTokenBox>},           // CTokenBox
+    {"Wheel", 1000, Construct<CWheel>},                 // CWheel
     {"Escape", 1000, nullptr},                          // CEscape
     {"CoinBox", 1201, nullptr},                         // CCoinBox
     {"empty", CEventListener::kBare, ConstructBare},    // a bare listener
