@@ -77,10 +77,10 @@ KelObject* MiniGame::BindHidden(const std::string& objectName) {
   return object;
 }
 
-bool MiniGame::Covers(KelObject* object, int boardX, int boardY) {
+bool MiniGame::Covers(KelObject* object, int boardX, int boardY, int threshold) {
   if (!scene || !object) return false;
   Image* picture = scene->atlas ? scene->atlas.get() : object->ownImage.get();
-  return object->PixelAt(boardX, boardY, picture, scene, false) > 0;
+  return static_cast<int>(object->PixelAt(boardX, boardY, picture, scene, false)) > threshold;
 }
 
 KelObject* MiniGame::ObjectAt(int x, int y, int searchSize, int threshold) {

@@ -9,6 +9,11 @@
 #include "framework/FileLayer.h"
 #include "framework/Log.h"
 #include "framework/Random.h"
+#include "minigames/CDiskJigsaw.h"
+#include "minigames/CDiskJigsaw1.h"
+#include "minigames/CELock.h"
+#include "minigames/CEscape.h"
+#include "minigames/CFireBox.h"
 #include "minigames/CScales.h"
 #include "minigames/CSokoban.h"
 #include "minigames/CSwapWires.h"
@@ -66,13 +71,13 @@ const PuzzleWord kPuzzleWords[] = {
     {"fuses", 1001, nullptr},                           // CFuses
     {"02_corridor_spark", 1001, nullptr},               // CSparkEffect
     {"picklock", 1001, nullptr},                        // CPicklock
-    {"elock", 1001, nullptr},                           // CELock
+    {"elock", 1001, Construct<CELock>},                 // CELock
     {"scales", 1001, Construct<CScales>},               // CScales
     {"colorswap", 1001, nullptr},                       // CColorSwap
     {"colorspiders", 1001, nullptr},                    // CColorSpiders
     {"tiles", 1001, nullptr},                           // CTiles
-    {"diskjigsaw", 1001, nullptr},                      // CDiskJigsaw
-    {"diskjigsaw1", 1001, nullptr},                     // CDiskJigsaw1
+    {"diskjigsaw", 1001, Construct<CDiskJigsaw>},       // CDiskJigsaw
+    {"diskjigsaw1", 1001, Construct<CDiskJigsaw1>},     // CDiskJigsaw1
     {"radio", 1001, nullptr},                           // CRadio
     {"telescope", 1001, nullptr},                       // CTelescope
     {"spider", 1001, nullptr},                          // CSpider
@@ -90,7 +95,7 @@ const PuzzleWord kPuzzleWords[] = {
     {"LeverBox", 1001, nullptr},                        // CLeverBox
     {"LeverBox1", 1001, nullptr},                       // CLeverBox1
     {"SwapWires", 1001, Construct<CSwapWires>},         // CSwapWires
-    {"FireBox", 1001, nullptr},                         // CFireBox
+    {"FireBox", 1001, Construct<CFireBox>},             // CFireBox
     {"Net", 1001, nullptr},                             // CNet
     {"Pressure", 1001, nullptr},                        // CPressure
     {"Plates", 1001, nullptr},                          // CPlates
@@ -109,7 +114,7 @@ const PuzzleWord kPuzzleWords[] = {
     {"Weights", 1201, nullptr},                         // CWeightsPuzzle
     {"TokenBox", 1001, Construct<CTokenBox>},           // CTokenBox
     {"Wheel", 1000, Construct<CWheel>},                 // CWheel
-    {"Escape", 1000, nullptr},                          // CEscape
+    {"Escape", 1000, Construct<CEscape>},               // CEscape
     {"CoinBox", 1201, nullptr},                         // CCoinBox
     {"empty", CEventListener::kBare, ConstructBare},    // a bare listener
 };

@@ -27,6 +27,17 @@ struct PuzzleBoard {
 };
 
 PuzzleBoard SokobanBoard() { return {EngineTest::SokobanObjectNames(), {}}; }
+// The lock's door is left out: without one the lock is open to play.
+PuzzleBoard ELockBoard() { return {{"1", "2", "3", "4", "5", "6"}, {}}; }
+PuzzleBoard DiskJigsawBoard() { return {{"RING_1", "RING_2"}, {}}; }
+PuzzleBoard DiskJigsaw1Board() { return {{"RING_1", "RING_2", "RING_3", "SEPARATOR", "1_A", "2_A", "3_A"}, {}}; }
+PuzzleBoard FireBoxBoard() { return {{"BOX"}, {}}; }
+PuzzleBoard EscapeBoard() {
+  PuzzleBoard board{{"TILE", "SHADOW"}, {}};
+  for (int d = 0; d < 6; ++d)
+    for (int f = 0; f < 7; ++f) board.objects.push_back(StrFormat("MOUSE_%d_%d", d, f));
+  return board;
+}
 
 // Every word of PUZZLE: the kind its class gives itself, whether this build
 // has the class, and whether a new board can be skipped at once. A word whose
@@ -63,13 +74,13 @@ const PuzzleRow kPuzzleRows[] = {
     {"fuses", 1001, false, false, nullptr},
     {"02_corridor_spark", 1001, false, false, nullptr},
     {"picklock", 1001, false, false, nullptr},
-    {"elock", 1001, false, false, nullptr},
+    {"elock", 1001, true, true, ELockBoard},
     {"scales", 1001, false, false, nullptr},
     {"colorswap", 1001, false, false, nullptr},
     {"colorspiders", 1001, false, false, nullptr},
     {"tiles", 1001, false, false, nullptr},
-    {"diskjigsaw", 1001, false, false, nullptr},
-    {"diskjigsaw1", 1001, false, false, nullptr},
+    {"diskjigsaw", 1001, true, true, DiskJigsawBoard},
+    {"diskjigsaw1", 1001, true, true, DiskJigsaw1Board},
     {"radio", 1001, false, false, nullptr},
     {"telescope", 1001, false, false, nullptr},
     {"spider", 1001, false, false, nullptr},
@@ -87,7 +98,7 @@ const PuzzleRow kPuzzleRows[] = {
     {"LeverBox", 1001, false, false, nullptr},
     {"LeverBox1", 1001, false, false, nullptr},
     {"SwapWires", 1001, false, false, nullptr},
-    {"FireBox", 1001, false, false, nullptr},
+    {"FireBox", 1001, true, true, FireBoxBoard},
     {"Net", 1001, false, false, nullptr},
     {"Pressure", 1001, false, false, nullptr},
     {"Plates", 1001, false, false, nullptr},
@@ -106,7 +117,7 @@ const PuzzleRow kPuzzleRows[] = {
     {"Weights", 1201, false, false, nullptr},
     {"TokenBox", 1001, false, false, nullptr},
     {"Wheel", 1000, false, false, nullptr},
-    {"Escape", 1000, false, false, nullptr},
+    {"Escape", 1000, true, true, EscapeBoard},
     {"CoinBox", 1201, false, false, nullptr},
     {"empty", 0, true, false, nullptr},
 };
