@@ -8,7 +8,6 @@
 #include "framework/FileLayer.h"
 #include "framework/Globals.h"
 #include "framework/Graphics.h"
-#include "framework/Image.h"
 #include "framework/Random.h"
 #include "scene/KelFile.h"
 #include "scene/KelObject.h"
@@ -103,13 +102,9 @@ void CSwapWires::Draw(Engine::Graphics& g) {
   glow->Draw(g, nullptr, nullptr);
 }
 
+// The note stays once both stages are solved.
 void CSwapWires::DrawOverlay(Engine::Graphics& g) {
-  if (!RadarUnlocked()) return;
-  Engine::Image* hint = HintPicture("freq_hint");
-  if (!hint) return;
-  const float ox = scene ? scene->offsetX : 0, oy = scene ? scene->offsetY : 0;
-  g.DrawImage(hint, Engine::TruncateToInt(ox - hint->GetWidth() / 2 + 20),
-              Engine::TruncateToInt(oy - hint->GetHeight() / 2 + 480));
+  if (RadarUnlocked()) DrawHintPicture(g, "freq_hint");
 }
 
 void CSwapWires::MouseMove(int x, int y) {

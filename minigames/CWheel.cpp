@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "framework/Graphics.h"
-#include "framework/Image.h"
 #include "scene/KelFile.h"
 #include "scene/KelObject.h"
 #include "scene/SceneNumbers.h"
@@ -113,12 +112,7 @@ void CWheel::Draw(Engine::Graphics& g) {
 }
 
 void CWheel::DrawOverlay(Engine::Graphics& g) {
-  if (IsSolved() || !HasSolution()) return;
-  Engine::Image* hint = HintPicture("WHEELSOLUTION_HINT");
-  if (!hint) return;
-  const float ox = scene ? scene->offsetX : 0, oy = scene ? scene->offsetY : 0;
-  g.DrawImage(hint, Engine::TruncateToInt(ox - hint->GetWidth() / 2 + 20),
-              Engine::TruncateToInt(oy - hint->GetHeight() / 2 + 480));
+  if (!IsSolved() && HasSolution()) DrawHintPicture(g, "WHEELSOLUTION_HINT");
 }
 
 void CWheel::MouseMove(int x, int y) { handle->invisible = !Covers(handle, BoardX(x), BoardY(y)); }

@@ -24,6 +24,19 @@ const FrameRect kCoverFrame{144, 0, 148, 4};
 // The wheel turns about (311 + half a piece's width, 244).
 constexpr int kCentreX = 321, kCentreY = 244;
 
+// Hint pictures that exist are 40 by 100 and green.
+class PictureHost : public RecordingHost {
+ public:
+  explicit PictureHost(SDL_Renderer* renderer) : renderer_(renderer) {}
+  std::unique_ptr<Image> LoadPicture(const std::string& path) override {
+    if (!RecordingHost::LoadPicture(path)) return nullptr;
+    return std::unique_ptr<Image>(EngineTest::PictureImage(renderer_, 40, 100, std::vector<uint32_t>(4000, kGreen)));
+  }
+
+ private:
+  SDL_Renderer* renderer_;
+};
+
 class WheelTest : public EngineTest::DrawingTest {
  protected:
   void TearDown() override {
@@ -52,7 +65,7 @@ class WheelTest : public EngineTest::DrawingTest {
     Add("CENTRAL_PART", kCentreFrame, kCentreX, kCentreY);
     Add("R", kHandleFrame, kCentreX, kCentreY);
     Add("STATIC_1", kCoverFrame, 600, 40);
-    auto recording = std::make_unique<RecordingHost>();
+    auto recording = std::make_unique<PictureHost>(renderer);
     host = recording.get();
     host->strings["WHEEL_INSTRUCTIONS"] = "Turn the wheel home.";
     SeedFor(turns);
@@ -218,15 +231,33 @@ TEST_F(WheelTest, TheTurnedHandleIsDrawnWhileThePointerIsOffIt) {
   EXPECT_TRUE(game->handle->invisible);
 }
 
+// The note lies centred 20 pixels right of the scene's left edge and 480
+// below its top, in the narrow screen partly off its left edge.
 TEST_F(WheelTest, TheHintShowsOnceTheSolutionIsFound) {
+  auto overlay = [this]() {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    game->DrawOverlay(*g);
+    g->EndFrame();
+  };
   MakeBoard();
   host->pictures.insert("Data/pics/WHEELSOLUTION_HINT");
-  game->DrawOverlay(*g);
+  overlay();
   EXPECT_TRUE(host->loads.empty());
   host->flags.insert("WHEELSOLUTION");
-  game->DrawOverlay(*g);
-  game->DrawOverlay(*g);
+  overlay();
+  EXPECT_EQ(PixelAt(0, 430).green, 255);  // from (0, 430) to (40, 530)
+  EXPECT_EQ(PixelAt(39, 529).green, 255);
+  EXPECT_EQ(PixelAt(41, 480).green, 0);
+  EXPECT_EQ(PixelAt(20, 428).green, 0);
+  board->offsetX = -10;
+  overlay();
+  EXPECT_EQ(PixelAt(29, 480).green, 255);
+  EXPECT_EQ(PixelAt(31, 480).green, 0);
   EXPECT_EQ(host->loads, std::vector<std::string>{"Data/pics/WHEELSOLUTION_HINT"}) << "loaded once";
+  game->Skip();
+  overlay();
+  EXPECT_EQ(PixelAt(20, 480).green, 0) << "gone once solved";
 }
 
 TEST_F(WheelTest, ASkipLeavesTheWheelAndReportsNothingItself) {
