@@ -6,12 +6,15 @@
 // board at the screen's top left; the scales stand where the board draws
 // them. The boards' sounds and their two solution notes are written here
 // as well.
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "sample/generator/Gallery.h"
 #include "sample/generator/Generator.h"
+#include "sample/generator/OggEncoders.h"
 #include "sample/generator/Tones.h"
 
 namespace SampleGen {
@@ -196,6 +199,71 @@ void DrawGrowingAntidote(Picture& p, int left, int top) {
   const float cx = left + 240.0f, cy = top + 240.0f;
   FillDisc(p, cx, cy, 238, Argb(240, 170, 240, 255));
   FillDisc(p, cx, cy, 222, Argb(90, 120, 210, 255));
+}
+
+// The pictures' own videos, played by the last body left: drawn frame by
+// frame as pictures with alpha, written alpha-packed (the picture above,
+// its alpha as grey below). Sides are multiples of 16.
+bool WriteAlphaVideo(const std::string& path, int side, int frames, const std::function<Picture(int)>& frame) {
+  TheoraSettings settings;
+  settings.frameWidth = settings.picWidth = side;
+  settings.frameHeight = settings.picHeight = 2 * side;
+  settings.fps = 8;
+  settings.serial = 0x0f17;
+  TheoraWriter writer(settings);
+  if (!writer.IsOpen()) return false;
+  writer.WriteHeaders();
+  YuvFrame& yuv = writer.Frame();
+  for (int k = 0; k < frames; ++k) {
+    Picture picture = frame(k);
+    for (int y = 0; y < 2 * side; y += 2)
+      for (int x = 0; x < side; x += 2) {
+        double cb = 0, cr = 0;
+        for (int j = 0; j < 2; ++j)
+          for (int i = 0; i < 2; ++i) {
+            const uint32_t argb = y < side ? picture.At(x + i, y + j) : 0;
+            const double alpha = y < side ? 0 : (picture.At(x + i, y + j - side) >> 24);
+            const Yuv c = y < side ? StudioYuv((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF)
+                                   : StudioYuv(alpha, alpha, alpha);
+            yuv.SetLuma(x + i, y + j, c.y);
+            cb += c.cb;
+            cr += c.cr;
+          }
+        yuv.SetChroma(x / 2, y / 2, cb / 4, cr / 4);
+      }
+    if (!writer.SubmitFrame(k + 1 == frames)) return false;
+    writer.PagesOut(false);
+  }
+  return WriteBytes(path, writer.Finish());
+}
+
+// The last virus, filling the dish: it breathes out and in over a second.
+Picture VirusVideoFrame(int k) {
+  constexpr int kSide = 240;
+  Picture p(kSide, kSide, 0);
+  const float swell = 1 + 0.06f * std::sin(k * 2 * kPi / 8);
+  const float c = kSide / 2.0f;
+  for (int i = 0; i < 12; ++i) {
+    const float a = (i * 30 + k * 3) * kRadians;
+    DrawLine(p, c + std::cos(a) * 88 * swell, c + std::sin(a) * 88 * swell, c + std::cos(a) * 104 * swell,
+             c + std::sin(a) * 104 * swell, 9, Rgb(200, 200, 200));
+    FillDisc(p, c + std::cos(a) * 108 * swell, c + std::sin(a) * 108 * swell, 8, Rgb(255, 255, 255));
+  }
+  FillDisc(p, c, c, 94 * swell, Rgb(170, 170, 170));
+  FillDisc(p, c, c, 87 * swell, Rgb(235, 235, 235));
+  FillDisc(p, c, c, 22 * swell, Rgb(150, 150, 150));
+  return p;
+}
+
+// A dropped bubble that settles with a slow shimmer.
+Picture AntidoteVideoFrame(int k) {
+  constexpr int kSide = 240;
+  Picture p(kSide, kSide, 0);
+  const float c = kSide / 2.0f;
+  FillDisc(p, c, c, 118, Argb(230, 40, 110, 200));
+  FillDisc(p, c, c, 111, Argb(190, 80, 160, 240));
+  FillDisc(p, c - 40 + 4 * std::sin(k * 2 * kPi / 8), c - 45, 25, Argb(200, 190, 225, 255));
+  return p;
 }
 
 Picture VirusBackground() {
@@ -571,6 +639,12 @@ SAMPLE_BOARD(GalleryScales, "gallery_scales") {
                 [](Picture& p, int left, int top, int) { p.FillRect(left, top, 40, 30, Rgb(200, 40, 40)); }));
   sheet.pieces.push_back(GallerySolvedLamp());
   return sheet;
+}
+
+// VIDEO_VIRUS_3 and VIDEO_BACILA play video/virus_3 and video/bacila.
+SAMPLE_GENERATOR(GalleryWingGVideos) {
+  return WriteAlphaVideo(gameFolder + "/video/virus_3_.ogv", 240, 8, VirusVideoFrame) &&
+         WriteAlphaVideo(gameFolder + "/video/bacila_.ogv", 240, 8, AntidoteVideoFrame);
 }
 
 SAMPLE_GENERATOR(GalleryWingGNotes) {
