@@ -9,6 +9,13 @@
 #include "framework/FileLayer.h"
 #include "framework/Log.h"
 #include "framework/Random.h"
+#include "minigames/CArcSwap.h"
+#include "minigames/CBarnDoor.h"
+#include "minigames/CBomb.h"
+#include "minigames/CBookSwap.h"
+#include "minigames/CBricks.h"
+#include "minigames/CBricks1.h"
+#include "minigames/CBugPuzzle.h"
 #include "minigames/CDiskJigsaw.h"
 #include "minigames/CDiskJigsaw1.h"
 #include "minigames/CELock.h"
@@ -49,7 +56,7 @@ struct PuzzleWord {
 // [](KelFile* b, std::unique_ptr<MiniGameHost> h) -> std::unique_ptr<CEventListener> {
 //   return std::make_unique<CLockPuzzle>(b, std::move(h), 0); }.
 const PuzzleWord kPuzzleWords[] = {
-    {"bug", 1000, nullptr},                             // CBugPuzzle
+    {"bug", 1000, Construct<CBugPuzzle>},               // CBugPuzzle
     {"tubes", 1000, nullptr},                           // CTubes
     {"safe", 1001, nullptr},                            // CSafePuzzle
     {"safe1", 1002, nullptr},                           // CSafe1Puzzle
@@ -59,13 +66,13 @@ const PuzzleWord kPuzzleWords[] = {
     {"maze", 1006, nullptr},                            // CMaze
     {"gears", 1007, nullptr},                           // CGears
     {"flowers", 1008, nullptr},                         // CFlowersPuzzle
-    {"barndoor", 1010, nullptr},                        // CBarnDoor
+    {"barndoor", 1010, Construct<CBarnDoor>},           // CBarnDoor
     {"ring", 1011, nullptr},                            // CRingPuzzle
     {"suitcase", 1001, nullptr},                        // CSuitcasePuzzle
     {"tvpanel", 1201, nullptr},                         // CTVPanelPuzzle
     {"keypadlock", 1001, nullptr},                      // CKeypadlock
     {"onofflock", 1001, nullptr},                       // COnOffLock
-    {"bomb", 1001, nullptr},                            // CBomb
+    {"bomb", 1001, Construct<CBomb>},                   // CBomb
     {"switch", 1001, nullptr},                          // CSwitch
     {"valves", 1001, nullptr},                          // CValves
     {"fuses", 1001, nullptr},                           // CFuses
@@ -83,12 +90,12 @@ const PuzzleWord kPuzzleWords[] = {
     {"spider", 1001, nullptr},                          // CSpider
     {"piano", 1001, nullptr},                           // CPiano
     {"computer", 1001, nullptr},                        // CComputer
-    {"bricks", 1010, nullptr},                          // CBricks
-    {"bricks1", 1010, nullptr},                         // CBricks1
+    {"bricks", 1010, Construct<CBricks>},               // CBricks
+    {"bricks1", 1010, Construct<CBricks1>},             // CBricks1
     {"chain", 1010, nullptr},                           // CChain
     {"MechanismFX", 1001, nullptr},                     // CMechanismFX
     {"PictureTurn", 1001, nullptr},                     // CPictureTurn
-    {"BookSwap", 1001, nullptr},                        // CBookSwap
+    {"BookSwap", 1001, Construct<CBookSwap>},           // CBookSwap
     {"Virus", 1001, Construct<CVirus>},                 // CVirus
     {"VScroll", 1001, nullptr},                         // CVScroll
     {"ChainMove", 1001, nullptr},                       // CChainMove
@@ -107,7 +114,7 @@ const PuzzleWord kPuzzleWords[] = {
     {"Goo", 1201, nullptr},                             // CGooPuzzle
     {"StonesPair", 1001, nullptr},                      // CStonesPair
     {"HooksPair", 1001, nullptr},                       // CHooksPair
-    {"ArcSwap", 1001, nullptr},                         // CArcSwap
+    {"ArcSwap", 1001, Construct<CArcSwap>},             // CArcSwap
     {"TokenSwap", 1001, nullptr},                       // CTokenSwap
     {"TokenSwap1", 1001, nullptr},                      // CTokenSwap1
     {"TokenSwap2", 1001, nullptr},                      // CTokenSwap2

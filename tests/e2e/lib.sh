@@ -132,34 +132,45 @@ wait_for() {
   done
 }
 
+# The pointer to a logical point, waiting until X has moved it there (a move
+# to where it already rests has nothing to wait for: --sync would hang).
+pointer_to() {
+  local here
+  here=$(xdotool getmouselocation 2>/dev/null | awk '{print $1, $2}')
+  if [ "$here" = "x:$1 y:$2" ]; then
+    return 0
+  fi
+  xdotool mousemove --sync "$1" "$2"
+}
+
 # A press and release at a logical point, with the pointer resting there first
 # so that the scene sees the move before the press.
 click() {
-  xdotool mousemove --sync "$1" "$2"
+  pointer_to "$1" "$2"
   sleep 0.1
   xdotool mousedown 1
   sleep 0.05
   xdotool mouseup 1
 }
 press() {
-  xdotool mousemove --sync "$1" "$2"
+  pointer_to "$1" "$2"
   xdotool mousedown 1
 }
-move() { xdotool mousemove --sync "$1" "$2"; }
+move() { pointer_to "$1" "$2"; }
 release() {
-  xdotool mousemove --sync "$1" "$2"
+  pointer_to "$1" "$2"
   xdotool mouseup 1
 }
 # A press at the first point, n moves along the way, the release at the second.
 drag() {
   local x1=$1 y1=$2 x2=$3 y2=$4 n=$5 i
   [ "$n" -ge 1 ] || n=1
-  xdotool mousemove --sync "$x1" "$y1"
+  pointer_to "$x1" "$y1"
   sleep 0.1
   xdotool mousedown 1
   sleep 0.02
   for i in $(seq "$n"); do
-    xdotool mousemove --sync $((x1 + (x2 - x1) * i / n)) $((y1 + (y2 - y1) * i / n))
+    pointer_to $((x1 + (x2 - x1) * i / n)) $((y1 + (y2 - y1) * i / n))
     sleep 0.02
   done
   xdotool mouseup 1

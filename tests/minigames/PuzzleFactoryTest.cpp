@@ -24,9 +24,18 @@ namespace {
 struct PuzzleBoard {
   std::vector<std::string> objects;
   std::vector<std::string> flags;
+  std::vector<std::string> hidden = {};  // objects hidden before PUZZLE runs
 };
 
 PuzzleBoard SokobanBoard() { return {EngineTest::SokobanObjectNames(), {}}; }
+PuzzleBoard ArcSwapBoard() { return {EngineTest::ArcSwapObjectNames(), {}}; }
+PuzzleBoard BarnDoorBoard() { return {{"BLOCK_1", "BLOCK_2", "OK", "OK_HIGHLIGHT", "OK_PRESSED"}, {}}; }
+PuzzleBoard BombBoard() { return {EngineTest::BombObjectNames(), {"BOMB_PASS"}}; }
+PuzzleBoard BookSwapBoard() { return {{"1", "2", "3", "4", "5"}, {}}; }
+// The bricks wait for the spring: without it the board cannot be skipped.
+PuzzleBoard BricksBoard() { return {{"BLOCK_1", "_BLOCK_1", "BLOCK_2"}, {}}; }
+PuzzleBoard Bricks1Board() { return {{"BLOCK_1", "BLOCK_1_HOLE", "Krishka"}, {}, {"Krishka"}}; }
+PuzzleBoard BugBoard() { return {EngineTest::BugObjectNames(), {}}; }
 // The lock's door is left out: without one the lock is open to play.
 PuzzleBoard ELockBoard() { return {{"1", "2", "3", "4", "5", "6"}, {}}; }
 PuzzleBoard DiskJigsawBoard() { return {{"RING_1", "RING_2"}, {}}; }
@@ -72,7 +81,7 @@ struct PuzzleRow {
 void PrintTo(const PuzzleRow& row, std::ostream* out) { *out << "PUZZLE=" << row.word; }
 
 const PuzzleRow kPuzzleRows[] = {
-    {"bug", 1000, false, false, nullptr},
+    {"bug", 1000, true, true, BugBoard},
     {"tubes", 1000, false, false, nullptr},
     {"safe", 1001, false, false, nullptr},
     {"safe1", 1002, false, false, nullptr},
@@ -82,13 +91,13 @@ const PuzzleRow kPuzzleRows[] = {
     {"maze", 1006, false, false, nullptr},
     {"gears", 1007, false, false, nullptr},
     {"flowers", 1008, false, false, nullptr},
-    {"barndoor", 1010, false, false, nullptr},
+    {"barndoor", 1010, true, true, BarnDoorBoard},
     {"ring", 1011, false, false, nullptr},
     {"suitcase", 1001, false, false, nullptr},
     {"tvpanel", 1201, false, false, nullptr},
     {"keypadlock", 1001, false, false, nullptr},
     {"onofflock", 1001, false, false, nullptr},
-    {"bomb", 1001, false, false, nullptr},
+    {"bomb", 1001, true, false, BombBoard},
     {"switch", 1001, false, false, nullptr},
     {"valves", 1001, false, false, nullptr},
     {"fuses", 1001, false, false, nullptr},
@@ -106,12 +115,12 @@ const PuzzleRow kPuzzleRows[] = {
     {"spider", 1001, false, false, nullptr},
     {"piano", 1001, false, false, nullptr},
     {"computer", 1001, false, false, nullptr},
-    {"bricks", 1010, false, false, nullptr},
-    {"bricks1", 1010, false, false, nullptr},
+    {"bricks", 1010, true, false, BricksBoard},
+    {"bricks1", 1010, true, true, Bricks1Board},
     {"chain", 1010, false, false, nullptr},
     {"MechanismFX", 1001, false, false, nullptr},
     {"PictureTurn", 1001, false, false, nullptr},
-    {"BookSwap", 1001, false, false, nullptr},
+    {"BookSwap", 1001, true, true, BookSwapBoard},
     {"Virus", 1001, true, true, VirusBoard},
     {"VScroll", 1001, false, false, nullptr},
     {"ChainMove", 1001, false, false, nullptr},
@@ -130,7 +139,7 @@ const PuzzleRow kPuzzleRows[] = {
     {"Goo", 1201, false, false, nullptr},
     {"StonesPair", 1001, false, false, nullptr},
     {"HooksPair", 1001, false, false, nullptr},
-    {"ArcSwap", 1001, false, false, nullptr},
+    {"ArcSwap", 1001, true, true, ArcSwapBoard},
     {"TokenSwap", 1001, false, false, nullptr},
     {"TokenSwap1", 1001, false, false, nullptr},
     {"TokenSwap2", 1001, false, false, nullptr},
@@ -158,6 +167,7 @@ TEST_P(PuzzleWordTable, MakesTheClassOfTheWord) {
   const PuzzleBoard objects = row.board ? row.board() : PuzzleBoard{{"anything"}, {}};
   for (const std::string& name : objects.objects) AddObject(*SceneOf(board), name);
   for (const std::string& flag : objects.flags) Run("SET=" + flag, nullptr, board);
+  for (const std::string& name : objects.hidden) Object(board, name)->Hide(false);
   Player::Item& init = AddItem(board, "INIT");
   // As the story data writes the word, and in other cases: the same class.
   for (const std::string& word : {std::string(row.word), ToUpper(row.word), ToLower(row.word)}) {
