@@ -28,7 +28,12 @@
 #include "minigames/CEscape.h"
 #include "minigames/CFireBox.h"
 #include "minigames/CFishOpen.h"
+#include "minigames/CScales.h"
 #include "minigames/CSokoban.h"
+#include "minigames/CSwapWires.h"
+#include "minigames/CTokenBox.h"
+#include "minigames/CVirus.h"
+#include "minigames/CWheel.h"
 #include "minigames/PlayerMiniGameHost.h"
 #include "scene/KelFile.h"
 
@@ -81,7 +86,7 @@ const PuzzleWord kPuzzleWords[] = {
     {"02_corridor_spark", 1001, nullptr},               // CSparkEffect
     {"picklock", 1001, nullptr},                        // CPicklock
     {"elock", 1001, Construct<CELock>},                 // CELock
-    {"scales", 1001, nullptr},                          // CScales
+    {"scales", 1001, Construct<CScales>},               // CScales
     {"colorswap", 1001, Construct<CColorSwap>},         // CColorSwap
     {"colorspiders", 1001, Construct<CColorSpiders>},   // CColorSpiders
     {"tiles", 1001, nullptr},                           // CTiles
@@ -91,23 +96,19 @@ const PuzzleWord kPuzzleWords[] = {
     {"telescope", 1001, nullptr},                       // CTelescope
     {"spider", 1001, nullptr},                          // CSpider
     {"piano", 1001, nullptr},                           // CPiano
-    {"bricks", 1010, Construct<CBricks>},               // CBricks
-    {"bricks", 1010, nullptr},                          // CBricks
-    {"bricks1", 1010, Construct<CBricks1>},             // CBricks1
-    {"bricks1", 1010, nullptr},                         // CBricks1
-    {"chain", 1010, Construct<CChain>},                 // CChain
-    {"chain", 1010, nullptr},                           // CChain
     {"computer", 1001, Construct<CComputer>},           // CComputer
-    {"computer", 1001, nullptr},                        // CComputer
+    {"bricks", 1010, Construct<CBricks>},               // CBricks
+    {"bricks1", 1010, Construct<CBricks1>},             // CBricks1
+    {"chain", 1010, Construct<CChain>},                 // CChain
     {"MechanismFX", 1001, nullptr},                     // CMechanismFX
     {"PictureTurn", 1001, nullptr},                     // CPictureTurn
     {"BookSwap", 1001, Construct<CBookSwap>},           // CBookSwap
-    {"Virus", 1001, nullptr},                           // CVirus
+    {"Virus", 1001, Construct<CVirus>},                 // CVirus
     {"VScroll", 1001, nullptr},                         // CVScroll
     {"ChainMove", 1001, Construct<CChainMove>},         // CChainMove
     {"LeverBox", 1001, nullptr},                        // CLeverBox
     {"LeverBox1", 1001, nullptr},                       // CLeverBox1
-    {"SwapWires", 1001, nullptr},                       // CSwapWires
+    {"SwapWires", 1001, Construct<CSwapWires>},         // CSwapWires
     {"FireBox", 1001, Construct<CFireBox>},             // CFireBox
     {"Net", 1001, nullptr},                             // CNet
     {"Pressure", 1001, nullptr},                        // CPressure
@@ -125,14 +126,15 @@ const PuzzleWord kPuzzleWords[] = {
     {"TokenSwap1", 1001, nullptr},                      // CTokenSwap1
     {"TokenSwap2", 1001, nullptr},                      // CTokenSwap2
     {"Weights", 1201, nullptr},                         // CWeightsPuzzle
-    {"TokenBox", 1001, nullptr},                        // CTokenBox
-    {"Wheel", 1000, nullptr},                           // CWheel
-    {"CoinBox", 1201, Construct<CCoinBox>},             // CCoinBox
-    {"CoinBox", 1201, nullptr},                         // CCoinBox
+    {"TokenBox", 1001, Construct<CTokenBox>},           // CTokenBox
+    {"Wheel", 1000, Construct<CWheel>},                 // CWheel
     {"Escape", 1000, Construct<CEscape>},               // CEscape
-    {"Escape", 1000, nullptr},                          // CEscape
+    {"CoinBox", 1201, Construct<CCoinBox>},             // CCoinBox
     {"empty", CEventListener::kBare, ConstructBare},    // a bare listener
 };
+
+// One row for each of the words the story data may name.
+static_assert(sizeof(kPuzzleWords) / sizeof(kPuzzleWords[0]) == 68, "one row per PUZZLE word");
 
 const PuzzleWord* FindWord(const std::string& word) {
   for (const PuzzleWord& row : kPuzzleWords)

@@ -41,6 +41,26 @@ PuzzleBoard ELockBoard() { return {{"1", "2", "3", "4", "5", "6"}, {}}; }
 PuzzleBoard DiskJigsawBoard() { return {{"RING_1", "RING_2"}, {}}; }
 PuzzleBoard DiskJigsaw1Board() { return {{"RING_1", "RING_2", "RING_3", "SEPARATOR", "1_A", "2_A", "3_A"}, {}}; }
 PuzzleBoard FireBoxBoard() { return {{"BOX"}, {}}; }
+PuzzleBoard ScalesBoard() {
+  PuzzleBoard board{{"LEFT", "RIGHT", "BAR", "SCALES_LOW", "SCALES_UP", "TARGET_MAGNET"}, {}};
+  for (int n = 1; n <= 5; ++n) {
+    board.objects.push_back(StrFormat("S%d", n));
+    board.objects.push_back(StrFormat("T%d", n));
+  }
+  return board;
+}
+PuzzleBoard VirusBoard() { return {{"VIDEO_VIRUS_3", "VIDEO_BACILA", "SELECTION"}, {}}; }
+PuzzleBoard SwapWiresBoard() {
+  PuzzleBoard board{{"HANDLE_RIGHT", "HANDLE_LEFT", "MAP", "MAP_EMPTY", "EFFECT_GLOW"}, {}};
+  for (int n = 1; n <= 19; ++n) board.objects.push_back(StrFormat("P%d", n));
+  return board;
+}
+PuzzleBoard TokenBoxBoard() {
+  PuzzleBoard board{{"TARGET_TOKEN", "LOCK_1", "LOCK_2", "LOCK_3", "LOCK_4"}, {}};
+  for (int n = 1; n <= 5; ++n) board.objects.push_back(StrFormat("T%d", n));
+  return board;
+}
+PuzzleBoard WheelBoard() { return {{"PBIG", "PSMALL", "CENTRAL_PART", "R", "STATIC_1"}, {}}; }
 PuzzleBoard EscapeBoard() {
   PuzzleBoard board{{"TILE", "SHADOW"}, {}};
   for (int d = 0; d < 6; ++d)
@@ -111,7 +131,7 @@ const PuzzleRow kPuzzleRows[] = {
     {"02_corridor_spark", 1001, false, false, nullptr},
     {"picklock", 1001, false, false, nullptr},
     {"elock", 1001, true, true, ELockBoard},
-    {"scales", 1001, false, false, nullptr},
+    {"scales", 1001, true, false, ScalesBoard},
     {"colorswap", 1001, true, true, ColorSwapBoard},
     {"colorspiders", 1001, true, true, ColorSpidersBoard},
     {"tiles", 1001, false, false, nullptr},
@@ -128,12 +148,12 @@ const PuzzleRow kPuzzleRows[] = {
     {"MechanismFX", 1001, false, false, nullptr},
     {"PictureTurn", 1001, false, false, nullptr},
     {"BookSwap", 1001, true, true, BookSwapBoard},
-    {"Virus", 1001, false, false, nullptr},
+    {"Virus", 1001, true, true, VirusBoard},
     {"VScroll", 1001, false, false, nullptr},
     {"ChainMove", 1001, true, false, ChainMoveBoard},
     {"LeverBox", 1001, false, false, nullptr},
     {"LeverBox1", 1001, false, false, nullptr},
-    {"SwapWires", 1001, false, false, nullptr},
+    {"SwapWires", 1001, true, false, SwapWiresBoard},
     {"FireBox", 1001, true, true, FireBoxBoard},
     {"Net", 1001, false, false, nullptr},
     {"Pressure", 1001, false, false, nullptr},
@@ -151,8 +171,8 @@ const PuzzleRow kPuzzleRows[] = {
     {"TokenSwap1", 1001, false, false, nullptr},
     {"TokenSwap2", 1001, false, false, nullptr},
     {"Weights", 1201, false, false, nullptr},
-    {"TokenBox", 1001, false, false, nullptr},
-    {"Wheel", 1000, false, false, nullptr},
+    {"TokenBox", 1001, true, false, TokenBoxBoard},
+    {"Wheel", 1000, true, false, WheelBoard},
     {"Escape", 1000, true, true, EscapeBoard},
     {"CoinBox", 1201, true, false, CoinBoxBoard},
     {"empty", 0, true, false, nullptr},
