@@ -30,9 +30,20 @@
 #include "minigames/CFishOpen.h"
 #include "minigames/CScales.h"
 #include "minigames/CSokoban.h"
+#include "minigames/CSparkEffect.h"
+#include "minigames/CSpider.h"
+#include "minigames/CStoneSwap.h"
+#include "minigames/CStonesPair.h"
 #include "minigames/CSwapWires.h"
+#include "minigames/CTVPanelPuzzle.h"
+#include "minigames/CTelescope.h"
 #include "minigames/CTokenBox.h"
+#include "minigames/CTrash1Puzzle.h"
+#include "minigames/CTrashPuzzle.h"
+#include "minigames/CTubes.h"
+#include "minigames/CVScroll.h"
 #include "minigames/CVirus.h"
+#include "minigames/CWeightsPuzzle.h"
 #include "minigames/CWheel.h"
 #include "minigames/PlayerMiniGameHost.h"
 #include "scene/KelFile.h"
@@ -53,6 +64,9 @@ std::unique_ptr<CEventListener> ConstructBare(KelFile* board, std::unique_ptr<Mi
   return std::make_unique<CEventListener>(CEventListener::kBare, board);
 }
 
+// By a name of its own, so that the longest word's row keeps to the table's columns.
+constexpr Constructor ConstructSparks = Construct<CSparkEffect>;
+
 struct PuzzleWord {
   const char* word;  // as the story data writes it; compared whole, case ignored
   int kind;          // the kind the class gives itself
@@ -64,7 +78,7 @@ struct PuzzleWord {
 //   return std::make_unique<CLockPuzzle>(b, std::move(h), 0); }.
 const PuzzleWord kPuzzleWords[] = {
     {"bug", 1000, Construct<CBugPuzzle>},               // CBugPuzzle
-    {"tubes", 1000, nullptr},                           // CTubes
+    {"tubes", 1000, Construct<CTubes>},                 // CTubes
     {"safe", 1001, nullptr},                            // CSafePuzzle
     {"safe1", 1002, nullptr},                           // CSafe1Puzzle
     {"lock1", 1004, nullptr},                           // CLockPuzzle, variant 0
@@ -76,14 +90,14 @@ const PuzzleWord kPuzzleWords[] = {
     {"barndoor", 1010, Construct<CBarnDoor>},           // CBarnDoor
     {"ring", 1011, nullptr},                            // CRingPuzzle
     {"suitcase", 1001, nullptr},                        // CSuitcasePuzzle
-    {"tvpanel", 1201, nullptr},                         // CTVPanelPuzzle
+    {"tvpanel", 1201, Construct<CTVPanelPuzzle>},       // CTVPanelPuzzle
     {"keypadlock", 1001, nullptr},                      // CKeypadlock
     {"onofflock", 1001, nullptr},                       // COnOffLock
     {"bomb", 1001, Construct<CBomb>},                   // CBomb
     {"switch", 1001, nullptr},                          // CSwitch
     {"valves", 1001, nullptr},                          // CValves
     {"fuses", 1001, nullptr},                           // CFuses
-    {"02_corridor_spark", 1001, nullptr},               // CSparkEffect
+    {"02_corridor_spark", 1001, ConstructSparks},       // CSparkEffect
     {"picklock", 1001, nullptr},                        // CPicklock
     {"elock", 1001, Construct<CELock>},                 // CELock
     {"scales", 1001, Construct<CScales>},               // CScales
@@ -93,8 +107,8 @@ const PuzzleWord kPuzzleWords[] = {
     {"diskjigsaw", 1001, Construct<CDiskJigsaw>},       // CDiskJigsaw
     {"diskjigsaw1", 1001, Construct<CDiskJigsaw1>},     // CDiskJigsaw1
     {"radio", 1001, nullptr},                           // CRadio
-    {"telescope", 1001, nullptr},                       // CTelescope
-    {"spider", 1001, nullptr},                          // CSpider
+    {"telescope", 1001, Construct<CTelescope>},         // CTelescope
+    {"spider", 1001, Construct<CSpider>},               // CSpider
     {"piano", 1001, nullptr},                           // CPiano
     {"computer", 1001, Construct<CComputer>},           // CComputer
     {"bricks", 1010, Construct<CBricks>},               // CBricks
@@ -104,7 +118,7 @@ const PuzzleWord kPuzzleWords[] = {
     {"PictureTurn", 1001, nullptr},                     // CPictureTurn
     {"BookSwap", 1001, Construct<CBookSwap>},           // CBookSwap
     {"Virus", 1001, Construct<CVirus>},                 // CVirus
-    {"VScroll", 1001, nullptr},                         // CVScroll
+    {"VScroll", 1001, Construct<CVScroll>},             // CVScroll
     {"ChainMove", 1001, Construct<CChainMove>},         // CChainMove
     {"LeverBox", 1001, nullptr},                        // CLeverBox
     {"LeverBox1", 1001, nullptr},                       // CLeverBox1
@@ -113,19 +127,19 @@ const PuzzleWord kPuzzleWords[] = {
     {"Net", 1001, nullptr},                             // CNet
     {"Pressure", 1001, nullptr},                        // CPressure
     {"Plates", 1001, nullptr},                          // CPlates
-    {"StoneSwap", 1001, nullptr},                       // CStoneSwap
+    {"StoneSwap", 1001, Construct<CStoneSwap>},         // CStoneSwap
     {"Monkeys", 1001, nullptr},                         // CMonkeys
-    {"Trash", 1201, nullptr},                           // CTrashPuzzle
-    {"Trash1", 1201, nullptr},                          // CTrash1Puzzle
+    {"Trash", 1201, Construct<CTrashPuzzle>},           // CTrashPuzzle
+    {"Trash1", 1201, Construct<CTrash1Puzzle>},         // CTrash1Puzzle
     {"Fishopen", 1201, Construct<CFishOpen>},           // CFishOpen
     {"Goo", 1201, nullptr},                             // CGooPuzzle
-    {"StonesPair", 1001, nullptr},                      // CStonesPair
+    {"StonesPair", 1001, Construct<CStonesPair>},       // CStonesPair
     {"HooksPair", 1001, nullptr},                       // CHooksPair
     {"ArcSwap", 1001, Construct<CArcSwap>},             // CArcSwap
     {"TokenSwap", 1001, nullptr},                       // CTokenSwap
     {"TokenSwap1", 1001, nullptr},                      // CTokenSwap1
     {"TokenSwap2", 1001, nullptr},                      // CTokenSwap2
-    {"Weights", 1201, nullptr},                         // CWeightsPuzzle
+    {"Weights", 1201, Construct<CWeightsPuzzle>},       // CWeightsPuzzle
     {"TokenBox", 1001, Construct<CTokenBox>},           // CTokenBox
     {"Wheel", 1000, Construct<CWheel>},                 // CWheel
     {"Escape", 1000, Construct<CEscape>},               // CEscape

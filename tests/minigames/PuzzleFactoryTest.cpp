@@ -95,6 +95,32 @@ PuzzleBoard ComputerBoard() {
   return board;
 }
 
+PuzzleBoard StoneSwapBoard() { return {{"GEAR", "PIN", "ORANGE", "GREEN", "BLUE"}, {}}; }
+PuzzleBoard StonesPairBoard() {
+  PuzzleBoard board{{"NORASP"}, {}};
+  for (int pair = 1; pair <= 17; ++pair) {
+    board.objects.push_back(StrFormat("Stone_%d_1", pair));
+    board.objects.push_back(StrFormat("Stone_%d_2", pair));
+  }
+  return board;
+}
+PuzzleBoard SpiderBoard() {
+  PuzzleBoard board;
+  for (int leg = 1; leg <= 8; ++leg) board.objects.push_back(StrFormat("LEG_%d", leg));
+  return board;
+}
+PuzzleBoard TelescopeBoard() { return {{"UU", "UP", "DU", "DP", "RU", "RP", "LU", "LP", "WALL"}, {}}; }
+PuzzleBoard TVPanelBoard() { return {{"DIAL_1", "DIAL_2", "DIAL_3", "CLOSED"}, {"TVSIGNS"}}; }
+// The dragging boards bind nothing: any object of theirs may be taken.
+PuzzleBoard TrashBoard() { return {{"CAN"}, {}}; }
+PuzzleBoard Trash1Board() { return {{"CIRCLE_3", "LOG", "CAN"}, {}}; }
+// Without the tag the weights can be skipped.
+PuzzleBoard WeightsBoard() { return {{"14", "23", "28", "31", "T14"}, {}, {"T14"}}; }
+// The tubes wait for the virus: without it they cannot be skipped.
+PuzzleBoard TubesBoard() { return {{"TUBE"}, {}}; }
+PuzzleBoard VScrollBoard() { return {{"SCROLL"}, {}}; }
+PuzzleBoard SparkBoard() { return {{"STATIC_FuseBoxe_Closed"}, {}}; }
+
 // Every word of PUZZLE: the kind its class gives itself, whether this build
 // has the class, and whether a new board can be skipped at once. A word whose
 // class is not built yet answers as an unknown word does.
@@ -109,7 +135,7 @@ void PrintTo(const PuzzleRow& row, std::ostream* out) { *out << "PUZZLE=" << row
 
 const PuzzleRow kPuzzleRows[] = {
     {"bug", 1000, true, true, BugBoard},
-    {"tubes", 1000, false, false, nullptr},
+    {"tubes", 1000, true, false, TubesBoard},
     {"safe", 1001, false, false, nullptr},
     {"safe1", 1002, false, false, nullptr},
     {"lock1", 1004, false, false, nullptr},
@@ -121,14 +147,14 @@ const PuzzleRow kPuzzleRows[] = {
     {"barndoor", 1010, true, true, BarnDoorBoard},
     {"ring", 1011, false, false, nullptr},
     {"suitcase", 1001, false, false, nullptr},
-    {"tvpanel", 1201, false, false, nullptr},
+    {"tvpanel", 1201, true, false, TVPanelBoard},
     {"keypadlock", 1001, false, false, nullptr},
     {"onofflock", 1001, false, false, nullptr},
     {"bomb", 1001, true, false, BombBoard},
     {"switch", 1001, false, false, nullptr},
     {"valves", 1001, false, false, nullptr},
     {"fuses", 1001, false, false, nullptr},
-    {"02_corridor_spark", 1001, false, false, nullptr},
+    {"02_corridor_spark", 1001, true, false, SparkBoard},
     {"picklock", 1001, false, false, nullptr},
     {"elock", 1001, true, true, ELockBoard},
     {"scales", 1001, true, false, ScalesBoard},
@@ -138,8 +164,8 @@ const PuzzleRow kPuzzleRows[] = {
     {"diskjigsaw", 1001, true, true, DiskJigsawBoard},
     {"diskjigsaw1", 1001, true, true, DiskJigsaw1Board},
     {"radio", 1001, false, false, nullptr},
-    {"telescope", 1001, false, false, nullptr},
-    {"spider", 1001, false, false, nullptr},
+    {"telescope", 1001, true, false, TelescopeBoard},
+    {"spider", 1001, true, false, SpiderBoard},
     {"piano", 1001, false, false, nullptr},
     {"computer", 1001, true, false, ComputerBoard},
     {"bricks", 1010, true, false, BricksBoard},
@@ -149,7 +175,7 @@ const PuzzleRow kPuzzleRows[] = {
     {"PictureTurn", 1001, false, false, nullptr},
     {"BookSwap", 1001, true, true, BookSwapBoard},
     {"Virus", 1001, true, true, VirusBoard},
-    {"VScroll", 1001, false, false, nullptr},
+    {"VScroll", 1001, true, false, VScrollBoard},
     {"ChainMove", 1001, true, false, ChainMoveBoard},
     {"LeverBox", 1001, false, false, nullptr},
     {"LeverBox1", 1001, false, false, nullptr},
@@ -158,19 +184,19 @@ const PuzzleRow kPuzzleRows[] = {
     {"Net", 1001, false, false, nullptr},
     {"Pressure", 1001, false, false, nullptr},
     {"Plates", 1001, false, false, nullptr},
-    {"StoneSwap", 1001, false, false, nullptr},
+    {"StoneSwap", 1001, true, true, StoneSwapBoard},
     {"Monkeys", 1001, false, false, nullptr},
-    {"Trash", 1201, false, false, nullptr},
-    {"Trash1", 1201, false, false, nullptr},
+    {"Trash", 1201, true, false, TrashBoard},
+    {"Trash1", 1201, true, false, Trash1Board},
     {"Fishopen", 1201, true, false, FishOpenBoard},
     {"Goo", 1201, false, false, nullptr},
-    {"StonesPair", 1001, false, false, nullptr},
+    {"StonesPair", 1001, true, true, StonesPairBoard},
     {"HooksPair", 1001, false, false, nullptr},
     {"ArcSwap", 1001, true, true, ArcSwapBoard},
     {"TokenSwap", 1001, false, false, nullptr},
     {"TokenSwap1", 1001, false, false, nullptr},
     {"TokenSwap2", 1001, false, false, nullptr},
-    {"Weights", 1201, false, false, nullptr},
+    {"Weights", 1201, true, true, WeightsBoard},
     {"TokenBox", 1001, true, false, TokenBoxBoard},
     {"Wheel", 1000, true, false, WheelBoard},
     {"Escape", 1000, true, true, EscapeBoard},

@@ -1,0 +1,10 @@
+#include "minigames/CTubes.h"
+
+#include <utility>
+
+CTubes::CTubes(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost> host)
+    : MiniGame(kKind, board, std::move(host)) {}
+
+bool CTubes::CanSkip() { return IsFlagSet("VIRUS_FOUND") && !IsFlagSet("CORRECTSEQUENCE") && !IsSolved(); }
+
+std::string CTubes::GetHelpText() { return CanSkip() ? HelpText("TUBES") : std::string(); }
