@@ -92,7 +92,8 @@ void CStoneSwap::Update(float dt) {
     const float target = kQuarter * (gearPosition + 1);
     gear->angle -= dt;
     if (carried >= 0) stones[carried]->angle -= dt;
-    if (gear->angle <= target) {
+    const bool turned = gear->angle <= target;
+    if (turned) {
       // The stone keeps its turn relative to the gear.
       if (carried >= 0) stones[carried]->angle += target - gear->angle;
       gear->angle = target;
@@ -100,36 +101,35 @@ void CStoneSwap::Update(float dt) {
         gearPosition = 0;
         gear->angle = 0;
       }
-      turning = false;
     }
-    if (carried >= 0 && !moving) MoveCarriedStone(dt);
+    // A carried stone rides on the gear.
+    if (carried >= 0 && !moving) MoveCarriedStone(dt, true);
+    if (turned) turning = false;
   }
   if (!moving || carried < 0) return;
-  MoveCarriedStone(dt);
+  MoveCarriedStone(dt, false);
   KelObject* stone = stones[carried];
   const float radius = places[carried] == -1 ? kCarryRadius : kPlaceRadius;
   if (Engine::TruncateToInt(stone->x) != PointX(gear->angle, radius) ||
       Engine::TruncateToInt(stone->y) != PointY(gear->angle, radius))
     return;
+  // It stops on its point.
+  stone->x = static_cast<float>(PointX(gear->angle, radius));
+  stone->y = static_cast<float>(PointY(gear->angle, radius));
   if (places[carried] != -1) carried = -1;
   moving = false;
   if (AllHome()) Solve();
 }
 
-// Toward the point at the gear's angle, on the gear or on a place; while the
-// gear turns the stone rides on it, at its point at once.
-void CStoneSwap::MoveCarriedStone(float dt) {
+// Toward the point at the gear's angle, on the gear or on a place, by dt in
+// x and in y; at once onto it while riding on a turning gear.
+void CStoneSwap::MoveCarriedStone(float dt, bool atOnce) {
   KelObject* stone = stones[carried];
   const float radius = places[carried] == -1 ? kCarryRadius : kPlaceRadius;
   const float goalX = static_cast<float>(PointX(gear->angle, radius));
   const float goalY = static_cast<float>(PointY(gear->angle, radius));
-  if (turning) {
-    stone->x = goalX;
-    stone->y = goalY;
-    return;
-  }
-  stone->x = Approach(stone->x, goalX, dt);
-  stone->y = Approach(stone->y, goalY, dt);
+  stone->x = atOnce ? goalX : Approach(stone->x, goalX, dt);
+  stone->y = atOnce ? goalY : Approach(stone->y, goalY, dt);
 }
 
 bool CStoneSwap::CanSkip() { return !gear->invisible && !IsSolved(); }

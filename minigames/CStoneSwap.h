@@ -53,5 +53,5 @@ class CStoneSwap : public Engine::MiniGame {
   float centreX = 0, centreY = 0;
 
  private:
-  void MoveCarriedStone(float dt);
+  void MoveCarriedStone(float dt, bool atOnce);
 };

@@ -29,8 +29,10 @@ void CTelescope::MouseDown(int x, int y, int) {
   KelObject* clicked = ObjectAt(x, y, 0, 0);
   for (int d = 0; d < 4; ++d) {
     if (!NameIs(clicked, kReleased[d])) continue;
+    // The released picture goes at once: a picture still fading out at full
+    // alpha would not come back when shown, and a quick click would lose it.
     if (scene) {
-      scene->HideObjects(kReleased[d], true);
+      scene->HideObjects(kReleased[d], false);
       scene->ShowObjects(kPressed[d], true);
     }
     direction = d;
@@ -43,8 +45,8 @@ void CTelescope::MouseUp(int, int, int) {
   direction = -1;
   if (!scene) return;
   for (int d = 0; d < 4; ++d) {
-    scene->HideObjects(kPressed[d], true);
-    scene->ShowObjects(kReleased[d], true);
+    scene->HideObjects(kPressed[d], false);
+    scene->ShowObjects(kReleased[d], false);
   }
 }
 
