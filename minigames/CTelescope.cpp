@@ -50,9 +50,10 @@ void CTelescope::MouseUp(int, int, int) {
   }
 }
 
-// The bounds come from the picture's own size, the near one first: a picture
-// narrower or lower than the view, whose bounds cross, stands on the far
-// bound (640 - w / 2, 480 - h / 2), its right and bottom edges on the view's.
+// The bounds come from the picture's own size: first the upper one (w / 2,
+// h / 2), then the lower one (640 - w / 2, 480 - h / 2). A picture narrower
+// or lower than the view, whose bounds cross, so stands with its right and
+// bottom edges on the view's.
 void CTelescope::KeepViewCovered() {
   Engine::Image* picture = wall->ownImage.get();
   const int w = picture ? picture->GetWidth() : 0, h = picture ? picture->GetHeight() : 0;
