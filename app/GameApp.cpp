@@ -118,6 +118,18 @@ void GameApp::DestroyCaches() {
   }
 }
 
+std::vector<std::string> GameApp::MissingStartFiles() {
+  std::vector<std::string> missing;
+  for (const char* path : {"default.xml", "data/xml/mainmenu.xml"}) {
+    SDL_RWops* file = OpenFile(path, "rb");
+    if (file)
+      SDL_RWclose(file);
+    else
+      missing.push_back(path);
+  }
+  return missing;
+}
+
 bool GameApp::LoadVariables(const std::string& path) {
   XmlDocument doc;
   if (!doc.LoadFile(path)) return false;

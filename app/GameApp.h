@@ -34,6 +34,10 @@ class GameApp : public AppBase {
   virtual void AltEnter();
   virtual void LoadingStep();
 
+  // The files of the working folder without which no game can start: its
+  // variables and its title screen. Empty when both are there.
+  static std::vector<std::string> MissingStartFiles();
+
   // Reads "variables"/"string" name-val pairs into the string table; later
   // files override earlier values. False when the file does not load.
   bool LoadVariables(const std::string& path);
@@ -59,8 +63,8 @@ class GameApp : public AppBase {
   void StopAllSounds();
   bool SaveSettings();
 
-  KelEffectsLibrary* particleLibrary = nullptr;  // owned; created on first use by the effects
-  std::vector<KelFile*> sceneCache;                       // owned
+  KelEffectsLibrary* particleLibrary = nullptr;            // owned; created on first use by the effects
+  std::vector<KelFile*> sceneCache;                        // owned
   std::vector<std::pair<std::string, Image*>> imageCache;  // owned
   Board* board = nullptr;                                  // owned
   SoundScheme* soundScheme = nullptr;                      // owned

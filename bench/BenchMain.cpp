@@ -23,14 +23,15 @@ struct Pair {
 };
 
 const Pair kPairs[] = {
-    {"SceneDraw", "draw the keeper's room, 1366x768 (RenderCopy/Geometry)", 1.25},
+    {"SceneDraw", "draw the keeper's room, 1366x768 (its calls replayed)", 1.25},
     {"TriangleBatch", "3000-triangle mesh over the screen (RenderGeometry)", 1.10},
     {"PictureLoad", "1366x768 JPEG + grey mask to texture (libjpeg)", 1.10},
     {"Glyphs", "1000 glyphs of text (RenderCopy)", 1.30},
     {"ScriptEvent", "script event on an object (pcall CheckGlobal)", 1.5},
-    {"SceneLoad", "300-object scene description (TinyXML parse)", 0},
-    {"WholeFrame", "frame of the busiest screen (its background alone)", 0},
-    {"Background", "its background as placed, 1367x769 (plain 1366x768 copy)", 0},
+    {"SceneLoad", "300-object scene (TinyXML, Lua chunk, listing write)", 0},
+    {"WholeFrame", "frame of a game in the keeper's room (replayed)", 0},
+    {"TitleFrame", "frame of the title screen (replayed)", 0},
+    {"Background", "its background as placed, 1367x769 (opaque copy)", 0},
 };
 
 struct Result {
@@ -101,7 +102,10 @@ void PrintTable(const std::map<std::string, Result>& results, const MemoryGrowth
                         : raw != results.end() && !raw->second.error.empty()     ? raw->second.error
                                                                                  : "";
     if (engine == results.end() || raw == results.end() || !error.empty()) {
-      PrintRow(pair.work, "-", "-", "-", target, "-", "not measured: " + error);
+      // A pair whose replay does not draw the engine's frame says so itself.
+      const std::string invalid = "invalid pair: ";
+      PrintRow(pair.work, "-", "-", "-", target, "-",
+               error.rfind(invalid, 0) == 0 ? "INVALID: " + error.substr(invalid.size()) : "not measured: " + error);
       continue;
     }
     const Result& e = engine->second;

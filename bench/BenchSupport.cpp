@@ -22,20 +22,27 @@
 #include "framework/Globals.h"
 #include "framework/Image.h"
 #include "scene/KelFile.h"
+#include "scene/Player.h"
 
 namespace fs = std::filesystem;
 
-// The bench program is linked with --wrap for these four calls, so every call
+// The bench program is linked with --wrap for these calls, so every call
 // of them, the engine's and the raw side's alike, passes through the recorder.
 extern "C" {
 int __real_SDL_RenderCopy(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_Rect*);
 int __real_SDL_RenderGeometry(SDL_Renderer*, SDL_Texture*, const SDL_Vertex*, int, const int*, int);
 int __real_SDL_RenderFillRect(SDL_Renderer*, const SDL_Rect*);
 int __real_SDL_RenderDrawLine(SDL_Renderer*, int, int, int, int);
+int __real_SDL_RenderSetClipRect(SDL_Renderer*, const SDL_Rect*);
+int __real_SDL_RenderClear(SDL_Renderer*);
+void __real_SDL_RenderPresent(SDL_Renderer*);
 int __wrap_SDL_RenderCopy(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_Rect*);
 int __wrap_SDL_RenderGeometry(SDL_Renderer*, SDL_Texture*, const SDL_Vertex*, int, const int*, int);
 int __wrap_SDL_RenderFillRect(SDL_Renderer*, const SDL_Rect*);
 int __wrap_SDL_RenderDrawLine(SDL_Renderer*, int, int, int, int);
+int __wrap_SDL_RenderSetClipRect(SDL_Renderer*, const SDL_Rect*);
+int __wrap_SDL_RenderClear(SDL_Renderer*);
+void __wrap_SDL_RenderPresent(SDL_Renderer*);
 }
 
 namespace Bench {
@@ -58,21 +65,59 @@ void TakeDrawState(RenderCall& call, SDL_Renderer* renderer) {
   SDL_GetRenderDrawBlendMode(renderer, &call.blend);
 }
 
-bool SameState(const RenderCall& a, const RenderCall& b) {
-  return a.blend == b.blend && a.modulation.r == b.modulation.r && a.modulation.g == b.modulation.g &&
-         a.modulation.b == b.modulation.b && a.modulation.a == b.modulation.a;
+void SetState(SDL_Renderer* renderer, const RenderCall& call) {
+  switch (call.kind) {
+    case RenderCall::kCopy:
+    case RenderCall::kGeometry:
+      if (!call.texture) return;
+      SDL_SetTextureColorMod(call.texture, call.modulation.r, call.modulation.g, call.modulation.b);
+      SDL_SetTextureAlphaMod(call.texture, call.modulation.a);
+      SDL_SetTextureBlendMode(call.texture, call.blend);
+      break;
+    case RenderCall::kFillRect:
+    case RenderCall::kLine:
+      SDL_SetRenderDrawColor(renderer, call.modulation.r, call.modulation.g, call.modulation.b, call.modulation.a);
+      SDL_SetRenderDrawBlendMode(renderer, call.blend);
+      break;
+    case RenderCall::kClear:
+      SDL_SetRenderDrawColor(renderer, call.modulation.r, call.modulation.g, call.modulation.b, call.modulation.a);
+      break;
+    case RenderCall::kClip:
+    case RenderCall::kPresent:
+      break;
+  }
 }
 
-void SetState(SDL_Renderer* renderer, const RenderCall& call) {
-  if (call.kind == RenderCall::kCopy || call.kind == RenderCall::kGeometry) {
-    if (!call.texture) return;
-    SDL_SetTextureColorMod(call.texture, call.modulation.r, call.modulation.g, call.modulation.b);
-    SDL_SetTextureAlphaMod(call.texture, call.modulation.a);
-    SDL_SetTextureBlendMode(call.texture, call.blend);
-  } else {
-    SDL_SetRenderDrawColor(renderer, call.modulation.r, call.modulation.g, call.modulation.b, call.modulation.a);
-    SDL_SetRenderDrawBlendMode(renderer, call.blend);
-  }
+// The state every recorded run and its replay start from: no clip, and a
+// colour no frame of the game leaves where it draws nothing.
+void ResetTarget(SDL_Renderer* renderer) {
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 40, 0, 40, 255);
+  SDL_RenderClear(renderer);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+uint64_t HashOf(const std::vector<uint32_t>& pixels) {
+  uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  for (uint32_t word : pixels)
+    for (int shift = 0; shift < 32; shift += 8) hash = (hash ^ ((word >> shift) & 0xFF)) * 1099511628211ull;
+  return hash;
+}
+
+// Empty when the frames are the same byte for byte.
+std::string FrameDifference(const std::vector<uint32_t>& engine, const std::vector<uint32_t>& replay) {
+  if (engine.size() != replay.size() || engine.empty()) return "the frames cannot be read back";
+  size_t differing = 0, first = 0;
+  for (size_t i = 0; i < engine.size(); ++i)
+    if (engine[i] != replay[i] && differing++ == 0) first = i;
+  if (differing == 0) return std::string();
+  char text[200];
+  std::snprintf(text, sizeof text,
+                "invalid pair: the replay's frame differs from the engine's in %zu pixels, first at (%zu, %zu): "
+                "engine %08X, replay %08X",
+                differing, first % kScreenWidth, first / kScreenWidth, engine[first], replay[first]);
+  return text;
 }
 
 [[noreturn]] void Fail(const std::string& what) {
@@ -139,9 +184,40 @@ int __wrap_SDL_RenderDrawLine(SDL_Renderer* renderer, int x1, int y1, int x2, in
   return __real_SDL_RenderDrawLine(renderer, x1, y1, x2, y2);
 }
 
+int __wrap_SDL_RenderSetClipRect(SDL_Renderer* renderer, const SDL_Rect* rect) {
+  if (Bench::recording) {
+    Bench::RenderCall call;
+    call.kind = Bench::RenderCall::kClip;
+    if ((call.hasDestination = rect != nullptr)) call.destination = *rect;
+    Bench::recorded.push_back(std::move(call));
+  }
+  return __real_SDL_RenderSetClipRect(renderer, rect);
+}
+
+int __wrap_SDL_RenderClear(SDL_Renderer* renderer) {
+  if (Bench::recording) {
+    Bench::RenderCall call;
+    call.kind = Bench::RenderCall::kClear;
+    Bench::TakeDrawState(call, renderer);
+    Bench::recorded.push_back(std::move(call));
+  }
+  return __real_SDL_RenderClear(renderer);
+}
+
+void __wrap_SDL_RenderPresent(SDL_Renderer* renderer) {
+  if (Bench::recording) {
+    Bench::RenderCall call;
+    call.kind = Bench::RenderCall::kPresent;
+    Bench::recorded.push_back(std::move(call));
+  }
+  __real_SDL_RenderPresent(renderer);
+}
+
 }  // extern "C"
 
 namespace Bench {
+
+Environment::~Environment() = default;
 
 Environment& Env() {
   if (environment) return *environment;
@@ -164,6 +240,10 @@ Environment& Env() {
   if (error) Fail(std::string("cannot read the game folder " GAME_DIR ": ") + error.message());
   fs::current_path(folder, error);
   if (error) Fail("cannot enter " + folder.string());
+  // The games the frame benchmarks play save their profiles there, not in
+  // the user's own folder.
+  fs::create_directories(folder / "user", error);
+  setenv("XDG_DATA_HOME", (folder / "user").c_str(), 1);
 
   environment = new Environment;
   Environment& env = *environment;
@@ -189,7 +269,8 @@ Environment& Env() {
 void ShutdownEnvironment() {
   if (!environment) return;
   Environment& env = *environment;
-  env.app.reset();  // its pictures go before the renderer
+  env.parkedGame.reset();  // before the application it plays in
+  env.app.reset();         // its pictures go before the renderer
   Engine::MainGraphics = nullptr;
   Engine::MainRenderer = nullptr;
   SDL_DestroyRenderer(env.renderer);
@@ -211,20 +292,12 @@ std::vector<RenderCall> StopRecording() {
   recording = false;
   std::vector<RenderCall> calls = std::move(recorded);
   recorded.clear();
-  std::map<SDL_Texture*, const RenderCall*> lastOfTexture;
-  const RenderCall* lastDraw = nullptr;
-  for (RenderCall& call : calls) {
-    bool textured = call.kind == RenderCall::kCopy || call.kind == RenderCall::kGeometry;
-    const RenderCall*& last = textured ? lastOfTexture[call.texture] : lastDraw;
-    call.setState = !last || !SameState(*last, call);
-    last = &call;
-  }
   return calls;
 }
 
 void Replay(SDL_Renderer* renderer, const std::vector<RenderCall>& calls) {
   for (const RenderCall& call : calls) {
-    if (call.setState) SetState(renderer, call);
+    SetState(renderer, call);
     switch (call.kind) {
       case RenderCall::kCopy:
         SDL_RenderCopy(renderer, call.texture, call.hasSource ? &call.source : nullptr,
@@ -240,8 +313,52 @@ void Replay(SDL_Renderer* renderer, const std::vector<RenderCall>& calls) {
       case RenderCall::kLine:
         SDL_RenderDrawLine(renderer, call.x1, call.y1, call.x2, call.y2);
         break;
+      case RenderCall::kClip:
+        SDL_RenderSetClipRect(renderer, call.hasDestination ? &call.destination : nullptr);
+        break;
+      case RenderCall::kClear:
+        SDL_RenderClear(renderer);
+        break;
+      case RenderCall::kPresent:
+        SDL_RenderPresent(renderer);
+        break;
     }
   }
+}
+
+std::vector<uint32_t> ReadFrame() {
+  SDL_Renderer* renderer = Env().renderer;
+  std::vector<uint32_t> pixels(size_t(kScreenWidth) * kScreenHeight);
+  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kScreenWidth * 4) != 0)
+    pixels.clear();
+  return pixels;
+}
+
+Recording RecordChecked(const std::function<void()>& work) {
+  SDL_Renderer* renderer = Env().renderer;
+  Recording result;
+  ResetTarget(renderer);
+  StartRecording();
+  work();
+  result.calls = StopRecording();
+  const std::vector<uint32_t> engine = ReadFrame();
+  ResetTarget(renderer);
+  Replay(renderer, result.calls);
+  result.invalid = FrameDifference(engine, ReadFrame());
+  result.frameHash = HashOf(engine);
+  return result;
+}
+
+std::string SameStateAsBefore(const std::string& pair, uint64_t frameHash) {
+  static std::map<std::string, uint64_t> firstHashes;
+  auto [first, inserted] = firstHashes.emplace(pair, frameHash);
+  if (inserted || first->second == frameHash) return std::string();
+  return "invalid pair: its two sides did not draw the same state";
+}
+
+size_t CountCalls(const std::vector<RenderCall>& calls, RenderCall::Kind kind) {
+  return static_cast<size_t>(
+      std::count_if(calls.begin(), calls.end(), [&](const RenderCall& call) { return call.kind == kind; }));
 }
 
 InstructionCounter::InstructionCounter() {
@@ -284,6 +401,12 @@ std::map<std::string, double> ReadCallgrindParts(const std::string& folder) {
   std::map<std::string, std::pair<long long, double>> best;  // iterations, instructions
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    // Each thread's counts go to a part of their own ("part.3-02"): only the
+    // benchmarks' thread (01) is measured, as the timings are its own CPU
+    // time; the audio thread mixes at the wall clock's pace.
+    const std::string fileName = entry.path().filename().string();
+    const size_t dash = fileName.rfind('-');
+    if (dash != std::string::npos && fileName.substr(dash) != "-01") continue;
     FILE* file = std::fopen(entry.path().c_str(), "r");
     if (!file) continue;
     char line[512], name[256];

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,7 +18,8 @@
 
 namespace Engine {
 class GameApp;
-}
+class Player;
+}  // namespace Engine
 
 namespace Bench {
 
@@ -31,6 +33,9 @@ struct Environment {
   Engine::Graphics graphics;
   std::unique_ptr<Engine::GameApp> app;
   std::string folder;  // the temporary copy of the game folder, the working folder
+  // A game of the frame benchmarks, kept aside while the title screen shows.
+  std::unique_ptr<Engine::Player> parkedGame;
+  ~Environment();
 };
 
 // Sets the environment up on the first call; exits the process when it cannot.
@@ -38,28 +43,52 @@ Environment& Env();
 // Removes the temporary folder (the end of the process).
 void ShutdownEnvironment();
 
-// One render call as the engine made it, with the texture state it had.
+// One render call as the engine made it, with the texture (or draw) state it
+// had; the clip rectangle, the clear and the present belong to the frame too.
 struct RenderCall {
-  enum Kind { kCopy, kGeometry, kFillRect, kLine } kind = kCopy;
+  enum Kind { kCopy, kGeometry, kFillRect, kLine, kClip, kClear, kPresent } kind = kCopy;
   SDL_Texture* texture = nullptr;
-  bool hasSource = false, hasDestination = false;
+  bool hasSource = false, hasDestination = false;  // a clip without a rectangle is none
   SDL_Rect source{}, destination{};
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
   SDL_Color modulation{255, 255, 255, 255};  // texture colour and alpha, or the draw colour
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // a line's ends
-  // Set when the texture (or draw) state differs from the previous call's,
-  // so a replay sets only what a program of its own would set.
-  bool setState = true;
 };
 
-// Collects every SDL_RenderCopy, SDL_RenderGeometry, SDL_RenderFillRect and
-// SDL_RenderDrawLine call made between Start and Stop, by anyone.
+// Collects every SDL_RenderCopy, SDL_RenderGeometry, SDL_RenderFillRect,
+// SDL_RenderDrawLine, SDL_RenderSetClipRect, SDL_RenderClear and
+// SDL_RenderPresent call made between Start and Stop, by anyone.
 void StartRecording();
 std::vector<RenderCall> StopRecording();
-// Makes the same calls with SDL alone.
+// Makes the same calls with SDL alone. Every call sets its texture (or draw)
+// state first, as the engine does: SDL's software geometry leaves the last
+// vertex colour on a texture, so a state skipped because it looks unchanged
+// is not the state the engine drew with.
 void Replay(SDL_Renderer* renderer, const std::vector<RenderCall>& calls);
+
+// The target's pixels as ARGB words, read back through the renderer (which
+// draws what it has queued first).
+std::vector<uint32_t> ReadFrame();
+
+// One run of the engine's work, recorded, and the check that its replay
+// stands for it: both start from the same cleared target, and the replay's
+// frame must equal the engine's byte for byte.
+struct Recording {
+  std::vector<RenderCall> calls;
+  std::string invalid;     // what differs; empty when the frames are the same
+  uint64_t frameHash = 0;  // of the engine's frame
+};
+Recording RecordChecked(const std::function<void()>& work);
+
+// The two sides of a pair that each build their own state report the hash of
+// the frame they recorded: empty while every report of the pair agrees with
+// its first one, else why the pair is invalid.
+std::string SameStateAsBefore(const std::string& pair, uint64_t frameHash);
+
+// The counted render calls of one kind.
+size_t CountCalls(const std::vector<RenderCall>& calls, RenderCall::Kind kind);
 
 // Instructions retired in user space by this thread, through perf events;
 // unavailable (and reported as 0) where the kernel refuses them.
@@ -82,7 +111,8 @@ class InstructionCounter {
 // True while the program runs under valgrind's callgrind.
 bool UnderCallgrind();
 // Instructions per iteration of every benchmark from the parts callgrind
-// wrote into the folder (the run with the most iterations of each).
+// wrote into the folder (the run with the most iterations of each), counted
+// on the benchmarks' own thread.
 std::map<std::string, double> ReadCallgrindParts(const std::string& folder);
 
 // Under callgrind: the instruction counts from here on start at zero, and the

@@ -1,6 +1,6 @@
 // Scripts and scene descriptions: an event fired on an object through the
 // scene's dispatch against the bare Lua call it comes down to, and a large
-// scene description loaded by the engine against TinyXML reading it.
+// scene loaded by the engine against TinyXML and Lua doing what it does.
 #include <benchmark/benchmark.h>
 #include <tinyxml.h>
 
@@ -53,6 +53,9 @@ void ScriptEventRaw(benchmark::State& state) {
 // properties and a frame of the atlas, some animated, some with actions (which
 // go into the listing), some with a shadow, and a script with "_init" handlers.
 const char* const kCrowd = "crowd";
+const char* const kCrowdDescription = "data/xml/crowd.xml";
+const char* const kCrowdScript = "data/lua/crowd.lua";
+const char* const kCrowdListing = "data/lua_auto/crowd.lua";
 constexpr int kCrowdObjects = 300;
 
 bool WriteCrowd() {
@@ -91,11 +94,11 @@ bool WriteCrowd() {
   xml += "</resource>\n";
   std::error_code error;
   std::filesystem::create_directories("data/lua_auto", error);  // the listing is written when its folder exists
-  FILE* file = std::fopen("data/xml/crowd.xml", "wb");
+  FILE* file = std::fopen(kCrowdDescription, "wb");
   if (!file) return false;
   bool written = std::fwrite(xml.data(), 1, xml.size(), file) == xml.size();
   written = std::fclose(file) == 0 && written;
-  file = std::fopen("data/lua/crowd.lua", "wb");
+  file = std::fopen(kCrowdScript, "wb");
   if (!file) return false;
   written = std::fwrite(lua.data(), 1, lua.size(), file) == lua.size() && written;
   return std::fclose(file) == 0 && written;
@@ -120,12 +123,57 @@ void SceneLoadEngine(benchmark::State& state) {
   });
 }
 
+// A whole file; empty when it cannot be read.
+std::string ReadWhole(const char* path) {
+  std::string contents;
+  FILE* file = std::fopen(path, "rb");
+  if (!file) return contents;
+  char buffer[16384];
+  for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) contents.append(buffer, got);
+  std::fclose(file);
+  return contents;
+}
+
+// The event dispatch a load comes down to: pcall CheckGlobal(class, handler).
+void CallHandler(lua_State* L, const char* className, const std::string& handler) {
+  lua_getglobal(L, "CheckGlobal");
+  lua_pushstring(L, className);
+  lua_pushstring(L, handler.c_str());
+  lua_pcall(L, 2, 1, 0);
+  lua_pop(L, 1);
+}
+
+// Everything the engine's load does with the libraries, done by them alone:
+// the description parsed, the scene's Lua chunk run, the listing of its
+// actions written, the scene's and every object's "_init" handler asked for
+// by name, "_postinit", and "_destroy" when the scene goes.
 void SceneLoadRaw(benchmark::State& state) {
   if (!CrowdWritten()) return state.SkipWithError("cannot write the scene");
+  lua_State* L = Engine::ScriptState();
+  if (!L) return state.SkipWithError("no script state");
+  // The listing as the engine writes it, from a load of its own.
+  { Engine::KelFile scene(Env().app.get(), kCrowd, false); }
+  const std::string listing = ReadWhole(kCrowdListing);
+  if (listing.empty()) return state.SkipWithError("the engine wrote no listing");
   Measure(state, "SceneLoad/raw", [&] {
     TiXmlDocument document;
-    document.LoadFile("data/xml/crowd.xml");
-    benchmark::DoNotOptimize(document.RootElement());
+    document.LoadFile(kCrowdDescription);
+    const std::string chunk = ReadWhole(kCrowdScript);
+    luaL_dostring(L, chunk.c_str());
+    if (FILE* file = std::fopen(kCrowdListing, "wb")) {
+      std::fwrite(listing.data(), 1, listing.size(), file);
+      std::fclose(file);
+    }
+    CallHandler(L, "class_crowd", "_init");
+    const TiXmlElement* root = document.RootElement();
+    for (const TiXmlElement* object = root ? root->FirstChildElement("object") : nullptr; object;
+         object = object->NextSiblingElement("object")) {
+      const TiXmlElement* properties = object->FirstChildElement("properties");
+      const char* name = properties ? properties->Attribute("name") : nullptr;
+      CallHandler(L, "class_crowd", std::string("_init_") + (name ? name : ""));
+    }
+    CallHandler(L, "class_crowd", "_postinit");
+    CallHandler(L, "class_crowd", "_destroy");
   });
 }
 

@@ -91,9 +91,18 @@ Rect FitWindowToDisplay(int logicalWidth, int logicalHeight, int displayWidth, i
 void AppBase::SetWindowed(bool windowedMode) {
   windowed = windowedMode;
   if (!MainWindow) return;
-  SDL_SetWindowFullscreen(MainWindow, windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   SDL_Rect display;
-  if (SDL_GetDisplayBounds(0, &display) != 0) {
+  const bool haveDisplay = SDL_GetDisplayBounds(0, &display) == 0;
+  if (!windowed && haveDisplay && !(SDL_GetWindowFlags(MainWindow) & SDL_WINDOW_FULLSCREEN)) {
+    // Full screen on the desktop is the window manager's to give: without
+    // one the window keeps its size, while SDL reports it as large as the
+    // display and the picture and the clicks are scaled for that. Made as
+    // large as the display first, the window is what SDL says it is.
+    SDL_SetWindowPosition(MainWindow, display.x, display.y);
+    SDL_SetWindowSize(MainWindow, display.w, display.h);
+  }
+  SDL_SetWindowFullscreen(MainWindow, windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (!haveDisplay) {
     SDL_Log("SDL_GetDisplayBounds failed: %s", SDL_GetError());
     return;
   }

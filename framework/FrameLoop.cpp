@@ -280,6 +280,7 @@ int RunGame(int, char**, const AppFactory& createApp) {
   SDL_DestroyWindow(MainWindow);
   MainWindow = nullptr;
   SDL_Quit();
+  FlushLog();
   return 0;
 }
 

@@ -46,11 +46,14 @@ std::string PlayerName() {
   return menu ? menu->playerName : std::string();
 }
 
-// The object's alpha in the scene's: trunc(alpha) × scene alpha / 256. An
-// opaque object in an opaque scene thus draws at 254, as it always has.
+// The object's alpha in the scene's: trunc(alpha) × scene alpha / 255,
+// rounded, so that an opaque object in an opaque scene stays opaque: at 254
+// it would be faintly see-through, and every pixel of it would go through
+// the software renderer's slow alpha-modulating path.
 int DrawAlpha(float alpha, int sceneAlpha) {
-  long long a = static_cast<long long>(TruncateToInt(alpha)) * sceneAlpha / 256;
-  return static_cast<int>(std::clamp<long long>(a, 0, 255));
+  const long long product = static_cast<long long>(TruncateToInt(alpha)) * sceneAlpha;
+  if (product <= 0) return 0;
+  return static_cast<int>(std::min<long long>((product + 127) / 255, 255));
 }
 
 Color ObjectColor(const KelObject& object, int sceneAlpha) {

@@ -6,7 +6,8 @@
 # ends with one table of the engine's median, the raw median, their ratio and
 # its target.
 #   --callgrind   counts instructions under valgrind instead of timing
-#                 (slow, but the same on every run)
+#                 (slow, but the same on every run); only the benchmarks'
+#                 thread is counted, as only its CPU time is timed
 # Other arguments go to the bench program, e.g. --benchmark_filter=Glyphs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,7 +28,7 @@ if [ "${1:-}" = "--callgrind" ]; then
   rm -rf "$parts"
   mkdir -p "$parts"
   export BENCH_CALLGRIND_DIR="$parts"
-  exec valgrind --tool=callgrind --callgrind-out-file="$parts/part" "$program" \
+  exec valgrind --tool=callgrind --separate-threads=yes --callgrind-out-file="$parts/part" "$program" \
     --benchmark_repetitions=1 --benchmark_min_time=0.05 --benchmark_enable_random_interleaving=false "$@"
 fi
 exec "$program" "$@"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the engine and the sample game, then starts the game in a window.
+# Builds the engine and the sample game, then starts the game: full screen on a
+# first start, afterwards as the title screen's switch left it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/deps.sh"

@@ -1,8 +1,9 @@
 // The sample game's sounds, played by a tiny synthesiser and written as Ogg
 // Vorbis: the title music "menu", the keeper's tune for the cottage, the
-// waves and the title screen's ambience, the keeper's voice-over of the intro,
-// the intro's own sound track, and the bells of the lamp and of the help
-// button. Mono, 22050 Hz: small files.
+// waves and the title screen's ambience, the sea's song that the chest in the
+// keeper's room starts, the keeper's voice-over of the intro, the intro's own
+// sound track, and the bells of the lamp and of the help button. Mono,
+// 22050 Hz: small files.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -90,6 +91,16 @@ Samples KeeperMusic() {
   return out;
 }
 
+// The sea's song: a rocking tune in G over a drone, as slow as the waves.
+Samples SeaMusic() {
+  Samples out = Silence(8.0);
+  const int melody[] = {-2, 2, 5, 2, 0, -2, -5, -2};
+  for (int i = 0; i < 8; ++i) AddNote(out, Semitone(melody[i]), i * 1.0, 1.1, 0.11);
+  for (double start : {0.0, 4.0}) AddChord(out, {Semitone(-26), Semitone(-19)}, start, 4.0, 0.06);
+  FadeEnds(out, 0.05);
+  return out;
+}
+
 // Waves: low-passed noise swelling and falling, twice in the loop.
 Samples Waves() {
   Samples out = Silence(6.0);
@@ -172,6 +183,7 @@ SAMPLE_GENERATOR(SampleSounds) {
   const std::string sounds = gameFolder + "/sounds/";
   return WriteOggVorbis(sounds + "music/menu.ogg", MenuMusic()) &&
          WriteOggVorbis(sounds + "music/keeper.ogg", KeeperMusic()) &&
+         WriteOggVorbis(sounds + "music/sea.ogg", SeaMusic()) &&
          WriteOggVorbis(sounds + "ambient/waves.ogg", Waves()) &&
          WriteOggVorbis(sounds + "ambient/menu_ambient.ogg", MenuAmbience()) &&
          WriteOggVorbis(sounds + "voiceovers/beacon_keeper.ogg", KeeperVoice()) &&

@@ -58,6 +58,26 @@ TEST(GameApp, WithoutVariableFilesTheDefaultsHold) {
   EXPECT_EQ(app.voiceVolume, 0.75f);
 }
 
+// What a folder must hold for the program to start a game in it.
+TEST(GameApp, TheFilesAGameCannotStartWithoutAreNamed) {
+  struct Row {
+    std::vector<std::string> files;
+    std::vector<std::string> missing;
+  };
+  const Row rows[] = {
+      {{}, {"default.xml", "data/xml/mainmenu.xml"}},
+      {{"default.xml"}, {"data/xml/mainmenu.xml"}},
+      {{"data/xml/mainmenu.xml", "data/xml/res.xml"}, {"default.xml"}},
+      {{"default.xml", "data/xml/mainmenu.xml"}, {}},
+  };
+  for (const Row& row : rows) {
+    EngineTest::TempDir dir;
+    for (const std::string& file : row.files) dir.Write(file, "<variables/>");
+    EngineTest::ScopedChdir in(dir.Path());
+    EXPECT_EQ(GameApp::MissingStartFiles(), row.missing) << row.files.size() << " files";
+  }
+}
+
 namespace {
 // Scenes that the test builds by hand: "loop" asks for itself while it is
 // built, "ping" and "pong" ask for each other.

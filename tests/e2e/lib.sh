@@ -67,7 +67,9 @@ start_display() {
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
   [ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
   export DISPLAY=":$(head -n 1 "$work/display")"
-  for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
+  local ready=""
+  for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && { ready=1; break; }; sleep 0.1; done
+  [ -n "$ready" ] || { cat "$work/xvfb.log"; fail "the display $DISPLAY takes no clients"; }
 }
 
 # One screenshot of the whole screen.
@@ -168,19 +170,33 @@ drag() {
 # dummy audio driver still runs the mixer code; the tests run with the dummy
 # video driver, this one needs X. The X and GL libraries leak
 # at exit; the engine's own leaks are the unit tests' concern.
+launch_game() {
+  (cd "$(dirname "$1")" &&
+    exec env HOME="$home" XDG_DATA_HOME="$share" SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
+      ASAN_OPTIONS=detect_leaks=0 "$1") >"$work/game$run.log" 2>&1 &
+  pid=$!
+}
 start_game() {
   local game=$1
   run=$((run + 1))
   started=$SECONDS
-  (cd "$(dirname "$game")" &&
-    exec env HOME="$home" XDG_DATA_HOME="$share" SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
-      ASAN_OPTIONS=detect_leaks=0 "$game") >"$work/game$run.log" 2>&1 &
-  pid=$!
-  local window=""
+  launch_game "$game"
+  local window="" tries=0
   for _ in $(seq 200); do
     window=$(xwininfo -root -tree 2>/dev/null | awk '/\("game" "game"\)/ {print $1; exit}')
     [ -n "$window" ] && break
-    kill -0 "$pid" 2>/dev/null || fail "the program ended at start"
+    if ! kill -0 "$pid" 2>/dev/null; then
+      # Many displays starting at once on a loaded machine: SDL may find this
+      # one not ready for a moment. Once more, then it counts.
+      wait "$pid" 2>/dev/null
+      if [ "$tries" -eq 0 ] && grep -q 'x11 not available' "$work/game$run.log"; then
+        tries=1
+        sleep 1
+        launch_game "$game"
+        continue
+      fi
+      fail "the program ended at start"
+    fi
     sleep 0.1
   done
   [ -n "$window" ] || fail "no window appeared"

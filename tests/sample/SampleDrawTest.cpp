@@ -1,11 +1,16 @@
 // The sample game drawn by the real application from the built game folder:
-// the keeper's room with its window onto the sea and its title, and the Board
-// from the splash pictures to the cursors. Both save a screenshot.
+// the keeper's room with its window onto the sea and its title, the Board
+// from the splash pictures to the cursors, and the tips in the panel's
+// message bar. Each saves a screenshot.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "app/Board.h"
 #include "app/GameApp.h"
@@ -115,4 +120,88 @@ TEST_F(SampleDrawTest, TheBoardShowsTheSplashThenTheCursors) {
   // The direction arrows are centred on the mouse.
   ExpectColour(100 + 60 * 4, 100, 248, 208, 64, 30);
   EXPECT_FLOAT_EQ(cursors->FindObject("up")->x, 0);  // put back after drawing
+}
+
+// The panel's message bar lays a tip out inside the bar, between the
+// inventory's slots and the buttons, in lines at least the font's own line
+// spacing apart, so that they do not overlap: a short tip in one line, the
+// longest of the sample in two.
+TEST_F(SampleDrawTest, ATipStaysInsideTheMessageBarInLinesThatDoNotOverlap) {
+  KelFile* panel = app->GetScene("gui_panel");
+  ASSERT_TRUE(panel->loaded);
+  auto draw = [&](const std::string& text) {
+    app->SetString("BAR_TEXT", text);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    panel->Draw(g.get(), 0);
+    g->EndFrame();
+    std::vector<uint32_t> pixels(size_t(width) * height);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
+    return pixels;
+  };
+  const std::vector<uint32_t> empty = draw("");
+  struct Row {
+    const char* key;
+    int lines;
+  };
+  for (const Row& row : {Row{"TIP_KEEPER_NOTE", 1}, Row{"SOKOBAN_PUZZLE_INSTRUCTIONS", 2}}) {
+    SCOPED_TRACE(row.key);
+    const std::vector<uint32_t> shown = draw(app->GetString(row.key));
+    if (row.lines == 2) EngineTest::SaveScreenshot(renderer, width, height, Artifact("sample-message-bar.bmp"));
+    // Where the text's pixels are, and the first row of each line.
+    int left = width, right = -1, top = height, bottom = -1;
+    std::vector<bool> inkRow(size_t(height), false);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const size_t i = size_t(y) * width + x;
+        // Ink, not the faint edge of a glyph's box over the bar's border.
+        auto channel = [](uint32_t argb, int shift) { return static_cast<int>((argb >> shift) & 0xFF); };
+        bool ink = false;
+        for (int shift : {0, 8, 16}) ink = ink || std::abs(channel(shown[i], shift) - channel(empty[i], shift)) > 24;
+        if (!ink) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+        inkRow[size_t(y)] = true;
+      }
+    std::vector<int> lineTops;
+    for (int y = top; y <= bottom; ++y)
+      if (inkRow[size_t(y)] && !inkRow[size_t(y - 1)]) lineTops.push_back(y);
+    // The bar is the screen's last 50 rows, the first 3 its border.
+    EXPECT_GE(top, 768 - 50 + 3);
+    EXPECT_LE(bottom, 767);
+    EXPECT_GT(left, 230) << "over the third slot";
+    EXPECT_LT(right, 1120) << "under the menu button";
+    ASSERT_EQ(lineTops.size(), size_t(row.lines)) << "lines apart, from row " << top << " to " << bottom;
+    if (row.lines == 2) {
+      EXPECT_GE(lineTops[1] - lineTops[0], DefaultFont->GetLineSpacing());
+    }
+  }
+}
+
+// Every tip the sample's story or the engine shows in the message bar takes
+// at most the two lines the bar holds, in the bar's width and font.
+TEST_F(SampleDrawTest, EveryTipFitsTheMessageBar) {
+  KelFile* panel = app->GetScene("gui_panel");
+  KelObject* bar = panel->FindObject("#1bar_text");
+  ASSERT_NE(bar, nullptr);
+  const int barWidth = panel->GetObjectWidth(bar->index);
+  std::vector<std::string> keys = {"HINT_RELOAD", "SKIP_RELOAD", "NOTHINGTODO"};
+  for (int n = 1; n <= 7; ++n) keys.push_back("NOTHING_" + std::to_string(n));
+  const std::regex tip(R"(\bTIP=(\w+))");
+  for (const auto& entry : std::filesystem::directory_iterator("data/xml")) {
+    std::ifstream in(entry.path());
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), tip); it != std::sregex_iterator(); ++it)
+      keys.push_back((*it)[1]);
+  }
+  g->SetFont(DefaultFont);
+  const int oneLine = g->MeasureWrappedText(barWidth, "Tip", DefaultFont->GetHeight());
+  for (const std::string& key : keys) {
+    const std::string text = app->GetString(key);
+    EXPECT_FALSE(text.empty()) << key;
+    EXPECT_LE(g->MeasureWrappedText(barWidth, text, DefaultFont->GetHeight()), oneLine + DefaultFont->GetHeight())
+        << key << ": " << text;
+  }
 }

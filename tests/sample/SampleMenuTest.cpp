@@ -207,6 +207,42 @@ TEST_F(SampleMenuTest, NewProfileThenPlaySaveRestartAndContinue) {
   EXPECT_EQ(menu->profiles.size(), 1u);
 }
 
+// What the README tells of a first start, without a settings file: full
+// screen, music and sound effects at full volume, ambience and voices at
+// three quarters, also once the scripts have had their first frame.
+TEST_F(SampleMenuTest, AFirstStartRunsFullScreenWithItsVolumes) {
+  Start();
+  UpdateScriptFrame(1.6f);
+  EXPECT_FALSE(app->windowed);
+  EXPECT_EQ(app->GetMusicVolume(), 1.0f);
+  EXPECT_EQ(app->GetSfxVolume(), 1.0f);
+  EXPECT_EQ(app->environmentVolume, 0.75f);
+  EXPECT_EQ(app->voiceVolume, 0.75f);
+}
+
+// The engine hands the profile's position to the scripts as a float; the
+// title still finds that profile's time played and offers to continue.
+TEST_F(SampleMenuTest, AfterARestartTheTitleOffersToContinueTheSavedGame) {
+  Start();
+  EXPECT_EQ(app->GetString("PLAY_LABEL"), "Play");
+  Click("btn_new");
+  Type("Ann>");
+  EXPECT_EQ(app->GetString("PLAY_LABEL"), "Play");
+  Click("btn_play");
+  PlayUntilLoaded();
+  Player& player = *menu->player;
+  player.RunCommand(83, "", nullptr, nullptr, nullptr, false);  // INTROSTOP
+  for (int frame = 0; frame < 100 && player.mIntro; ++frame) menu->Update(1.6f);
+  // A minute and a bit of play.
+  for (int frame = 0; frame < 620; ++frame) menu->Update(10.0f);
+  menu->OnScriptEvent("savegame", "");
+
+  Start();
+  ASSERT_EQ(GetScriptNumber("SAVE_GAME_CURRENT_PROFILE"), 1);
+  EXPECT_EQ(app->GetString("PROFILE_LINE_1"), "Ann   00:01");
+  EXPECT_EQ(app->GetString("PLAY_LABEL"), "Continue");
+}
+
 TEST_F(SampleMenuTest, ProfilesAreChosenAndDeletedFromTheList) {
   Start();
   Click("btn_new");

@@ -10,12 +10,15 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/GameApp.h"
 #include "app/GameLink.h"
 #include "app/Intro.h"
 #include "app/MainMenu.h"
 #include "app/ScriptBridge.h"
+#include "app/VideoLibraryClip.h"
+#include "framework/video/VideoClip.h"
 #include "scene/KelFile.h"
 #include "scene/Player.h"
 #include "scene/ScreenSelect.h"
@@ -58,6 +61,35 @@ class SamplePlay : public EngineTest::SampleGameTest {
   std::string Current() {
     ScreenRecord* record = Screens().CurrentRecord();
     return record ? record->name : std::string();
+  }
+
+  // The surf's rectangle on the screen after a second of play in tenths of
+  // a second, each frame drawn once the video's worker has decoded it.
+  std::vector<uint32_t> SurfAfterASecond() {
+    KelObject* surf = Object("LIGHTHOUSE_GATE", "VIDEO_surf");
+    for (int frame = 0; frame < 10; ++frame) {
+      player->Update(10.0f);
+      auto* clip = surf && surf->video ? dynamic_cast<VideoLibraryClip*>(surf->video->GetClip()) : nullptr;
+      if (clip) {
+        EXPECT_TRUE(clip->Clip().WaitForDecoder(10000));
+      }
+      player->Draw(*g);
+      g->EndFrame();
+    }
+    const SDL_Rect area{420 - 64, 660 - 40, 128, 80};
+    std::vector<uint32_t> pixels(size_t(area.w) * area.h);
+    SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_ARGB8888, pixels.data(), area.w * 4);
+    return pixels;
+  }
+  // The surf rolls: it plays, and a second later shows another picture.
+  void ExpectTheSurfRolls() {
+    KelObject* surf = Object("LIGHTHOUSE_GATE", "VIDEO_surf");
+    ASSERT_NE(surf, nullptr);
+    const std::vector<uint32_t> before = SurfAfterASecond();
+    ASSERT_TRUE(surf->video);
+    EXPECT_TRUE(surf->video->HasClip());
+    EXPECT_FALSE(surf->video->IsClipPaused());
+    EXPECT_NE(SurfAfterASecond(), before);
   }
 
   std::unique_ptr<StoryLink> link;
@@ -200,6 +232,80 @@ TEST_F(SamplePlay, TheBlueDoorLeadsIntoTheKeepersRoomAndBack) {
   Click(200, 410);
   EXPECT_EQ(GetScriptNumber("door_knocks"), knocks + 1);
   ASSERT_TRUE(FramesUntil([&] { return Current() == "KEEPER_COTTAGE"; }));
+}
+
+// The cursor tells what a thing under the mouse is: the hand over the key to
+// take, the magnifier over the shelf that opens as a close-up, the arrows
+// over the ways out, the plain arrow elsewhere.
+TEST_F(SamplePlay, TheCursorShowsWhatTheMouseIsOver) {
+  player->StartGame(true, false);
+  PlayIntro();
+  KelFile* cursors = app->GetScene("cursors");
+  struct Row {
+    int x, y;
+    const char* cursor;  // none: the plain arrow
+  };
+  const Row rows[] = {
+      {760, 560, "hand"}, {200, 300, "magnify"}, {1180, 620, "right"}, {1000, 440, "up"}, {600, 200, nullptr}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.cursor ? row.cursor : "arrow");
+    player->MouseMove(row.x, row.y);
+    Frame();
+    Frame();
+    EXPECT_EQ(Screens().cursorObject, row.cursor ? cursors->FindObject(row.cursor) : nullptr);
+  }
+}
+
+// An item taken from its slot goes back by a click on the same slot, as by a
+// right click: a way to put it back, not a use that found nothing.
+TEST_F(SamplePlay, AnItemGoesBackToItsSlotWithoutAMessage) {
+  player->StartGame(true, false);
+  PlayIntro();
+  Click(420, 600);                                                                     // the note: a tip in the bar
+  Click(760, 560);                                                                     // the key, into the first slot
+  ASSERT_TRUE(player->RunCommand(13, "KEEPER_KEY", nullptr, nullptr, nullptr, true));  // IFHAVE
+  Frame();
+  const std::string bar = app->GetString("BAR_TEXT");
+  ASSERT_EQ(bar, app->GetString("TIP_KEEPER_NOTE"));
+
+  for (int button : {-1, 1}) {
+    SCOPED_TRACE(button == -1 ? "by a right click" : "by a click on its slot");
+    Click(60, 743);
+    ASSERT_NE(Screens().heldItem, nullptr);
+    EXPECT_EQ(Screens().heldItem->name, "keeper_key");
+    Engine::SetScriptNumber("mx", 60);
+    Engine::SetScriptNumber("my", 743);
+    player->MouseMove(60, 743);
+    Frame();
+    player->MouseDown(60, 743, button);
+    player->MouseUp(60, 743, 1);
+    Frame();
+    EXPECT_EQ(Screens().heldItem, nullptr);
+    EXPECT_EQ(app->GetString("BAR_TEXT"), bar);
+    EXPECT_TRUE(player->RunCommand(13, "KEEPER_KEY", nullptr, nullptr, nullptr, true));
+  }
+}
+
+// The surf in front of the gate is a looping video that the gate starts
+// when it is entered: after the walk from the cottage, which stops every
+// scene's video, and when a saved game goes on at the gate.
+TEST_F(SamplePlay, TheSurfRollsAtTheGateOfANewAndOfAContinuedGame) {
+  player->StartGame(true, false);
+  PlayIntro();
+  Click(760, 560);  // the key: the walk to the gate then saves the game
+  Click(1180, 620);
+  ASSERT_TRUE(FramesUntil([&] { return Current() == "LIGHTHOUSE_GATE" && Screens().blackAlpha == 0; }));
+  ExpectTheSurfRolls();
+
+  menu->player.reset();
+  menu->player = std::make_unique<Player>(app.get(), menu.get());
+  player = menu->player.get();
+  player->StartGame(true, false);
+  menu->ScanProfiles();
+  ASSERT_TRUE(menu->LoadProfile(menu->playerName));
+  ASSERT_EQ(Current(), "LIGHTHOUSE_GATE");
+  ASSERT_TRUE(FramesUntil([&] { return Screens().blackAlpha == 0; }));
+  ExpectTheSurfRolls();
 }
 
 }  // namespace

@@ -149,6 +149,8 @@ TEST_F(SampleSokobanTest, TheStoryGoesFromTheGateThroughTheStoreRoomToTheLampRoo
   screens.ChangeScreen(gate);
   click(player.FindItem("lighthouse_door_open", screens.screens.At(gate)));
   ASSERT_EQ(screens.currentScreen, store);
+  // The bar tells how the board is played.
+  EXPECT_EQ(app->GetString("BLACKBARTEXT"), "SOKOBAN_PUZZLE_INSTRUCTIONS");
 
   // The stairs lead nowhere while the crates stand in the way.
   click(stairs);

@@ -255,7 +255,7 @@ TEST_F(SceneDrawTest, ProjectGeometry) {
       EXPECT_NEAR(o.quad[i].y, c.corners[k].y, 1e-3);
       EXPECT_NEAR(o.quad[i].u, us[k], 1e-6);
       EXPECT_NEAR(o.quad[i].v, vs[k], 1e-6);
-      EXPECT_EQ(o.quad[i].color, PackArgb(10, 20, 30, 127));  // 128 × 255 / 256
+      EXPECT_EQ(o.quad[i].color, PackArgb(10, 20, 30, 128));  // 128 × 255 / 255
     }
     EXPECT_FLOAT_EQ(o.textureBounds[0], c.u0);
     EXPECT_FLOAT_EQ(o.textureBounds[3], c.v1);
@@ -314,6 +314,45 @@ TEST_F(SceneDrawTest, ADrawnFrameByPixels) {
   scene->Draw(g.get(), 0);
   EXPECT_FALSE(scene->imagesPending);
   EXPECT_EQ(Text(Bounds(kRed)), "0,0 0x0");
+}
+
+// An object's alpha in its scene's: trunc(alpha) × scene alpha / 255, rounded.
+TEST_F(SceneDrawTest, ObjectAlphaInTheScenesAlpha) {
+  struct Case {
+    float alpha;
+    int sceneAlpha;
+    int expected;
+  };
+  const Case cases[] = {
+      {255, 255, 255},                                       // opaque stays opaque
+      {128, 255, 128}, {255, 128, 128}, {200.7f, 255, 200},  // the object's alpha is cut first
+      {1, 255, 1},     {127, 1, 0},     {128, 1, 1},         // 0.498 and 0.502
+      {138, 243, 132},                                       // 131.5 rounds up
+      {0, 255, 0},     {255, 0, 0},     {300, 255, 255},    {-20, 255, 0},
+  };
+  Image* picture = SolidPicture(100, 100, kWhite);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.alpha) + " in " + std::to_string(c.sceneAlpha));
+    auto scene = MakeScene("alpha");
+    scene->alpha = c.sceneAlpha;
+    KelObject& o = AddObject(*scene, "box", 100, 100, FrameRect{0, 0, 20, 20});
+    o.alpha = c.alpha;
+    o.Project(picture, nullptr);
+    EXPECT_EQ(o.quad[0].color, PackArgb(255, 255, 255, c.expected));
+  }
+}
+
+// A turned opaque object covers what is under it: none of the green below
+// shows through its red.
+TEST_F(SceneDrawTest, AnOpaqueTurnedObjectIsDrawnOpaque) {
+  auto scene = MakeScene("opaque");
+  scene->atlas.reset(Atlas());
+  KelObject& o = AddObject(*scene, "red", 100, 100, FrameRect{0, 0, 30, 30});
+  o.angle = 30;
+  SDL_SetRenderDrawColor(renderer, 0, 255, 0, 255);
+  SDL_RenderClear(renderer);
+  scene->Draw(g.get(), 0);
+  EXPECT_EQ(PixelAt(100, 100).ToArgb(), kRed);
 }
 
 TEST_F(SceneDrawTest, EachTurnedObjectKeepsItsOwnColourInTheBatch) {
@@ -445,7 +484,7 @@ TEST_F(SceneDrawTest, TextLabels) {
       EXPECT_EQ(c.font->calls[i].text, c.lines[i]);
       EXPECT_EQ(c.font->calls[i].x, c.xs[i]);
       EXPECT_EQ(c.font->calls[i].y, c.ys[i]);
-      EXPECT_EQ(c.font->calls[i].color, Color(200, 255, 255, 99));  // trunc(100) × 255 / 256
+      EXPECT_EQ(c.font->calls[i].color, Color(200, 255, 255, 100));  // trunc(100) × 255 / 255
     }
     EXPECT_EQ(g->PendingTriangles(), 0);  // a label is text only
   }
@@ -617,7 +656,7 @@ TEST_F(SceneDrawTest, SubScenesAndStandIns) {
   window.scale = 200;
   window.angle = 15;
   window.alpha = 200.7f;
-  const uint32_t seaBlue = 0xFF00009Bu;  // alpha 199 of the sea, in the vertices and the tint
+  const uint32_t seaBlue = 0xFF00009Cu;  // alpha 200 of the sea, in the vertices and the tint
 
   Clear();
   room->Draw(g.get(), 0);

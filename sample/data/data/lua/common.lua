@@ -1,5 +1,12 @@
 -- Shared by every scene script; runs once when the scripts start.
 
+-- Settings the engine reads every frame. PARAM_1: the scenes' videos play
+-- and blinking objects sparkle (0 holds both still). PARAM_6: the things to
+-- take show the hand as the cursor, the close-ups the magnifier (0 shows
+-- the arrow instead).
+PARAM_1 = 1
+PARAM_6 = 1
+
 -- Every scene event goes through here: calls the function of the scene's
 -- class table when it has one, and tells the engine whether it did.
 function CheckGlobal(className, functionName)

@@ -63,13 +63,34 @@ function class_gui_panel._update()
   end
 end
 
+-- The message bar holds the key of a tip: the bar shows its text. The key
+-- it held before the last one is kept for a put-back (below).
+local bar_key, bar_key_before = "", ""
+
+local function ShowBar(key)
+  setstring("BAR_TEXT", key ~= "" and (getstring(key) or "") or "")
+end
+
+function class_gui_panel._bbt()
+  bar_key_before = bar_key
+  bar_key = getstring("BLACKBARTEXT") or ""
+  ShowBar(bar_key)
+end
+
 -- A slot takes its item onto the cursor; the slot of the held item puts it
--- back, which the engine's drop has done already.
+-- back. The engine has taken that press for a use of the item that found
+-- nothing to use it on, dropped it and shown one of its NOTHING_ tips; a
+-- put-back is no failed use, so the bar shows again what it showed before.
 local function TakeFromSlot(n)
   local name = Carried()[n]
   if name == nil then return end
   if held_before == string.lower(name) then
     cmd("clearitem", "")
+    if string.sub(bar_key, 1, 8) == "NOTHING_" then
+      bar_key = bar_key_before
+      setstring("BLACKBARTEXT", bar_key)
+      ShowBar(bar_key)
+    end
   else
     cmd("item", name)
   end
@@ -78,12 +99,6 @@ end
 
 for n = 1, #SLOT_X do
   class_gui_panel["_mousedown_slot_" .. n] = function() TakeFromSlot(n) end
-end
-
--- The message bar holds the key of a tip: the bar shows its text.
-function class_gui_panel._bbt()
-  local key = getstring("BLACKBARTEXT") or ""
-  setstring("BAR_TEXT", key ~= "" and (getstring(key) or "") or "")
 end
 
 -- The in-game menu, from its button or the Escape key: back to the game,

@@ -15,20 +15,31 @@ local function Show(name, on)
   setobject(name, {hidden = on and 0 or 1})
 end
 
+-- The engine's numbers reach the scripts as floats: 1.0 would make the
+-- name "SAVE_GAME_1.0", so positions are written as whole numbers.
+local function Position(number)
+  return math.tointeger(number) or -1
+end
+
+local function SavedGame(position, part)
+  return _G[string.format("SAVE_GAME_%d%s", position, part or "")]
+end
+
 local function ShowProfiles()
-  local count = SAVE_GAME_SIZE or 0
+  local count = Position(SAVE_GAME_SIZE or 0)
   for i = 1, MAX_PROFILES do
     local line = ""
     if i <= count then
-      line = (_G["SAVE_GAME_" .. i] or "") .. "   " .. (_G["SAVE_GAME_" .. i .. "_TIME"] or "")
+      line = (SavedGame(i) or "") .. "   " .. (SavedGame(i, "_TIME") or "")
     end
     setstring("PROFILE_LINE_" .. i, line)
     Show("profile_" .. i, i <= count)
   end
-  local current = SAVE_GAME_CURRENT_PROFILE or -1
+  local current = Position(SAVE_GAME_CURRENT_PROFILE or -1)
   if current >= 1 then
     setobject("profile_mark", {hidden = 0, y = PROFILE_TOP + (current - 1) * PROFILE_STEP})
-    local played = _G["SAVE_GAME_" .. current .. "_TIME"] or "00:00"
+    -- A profile played for less than a minute still offers to play.
+    local played = SavedGame(current, "_TIME") or "00:00"
     setstring("PLAY_LABEL", getstring(played == "00:00" and "MENU_PLAY" or "MENU_CONTINUE") or "")
   else
     Show("profile_mark", false)
@@ -84,7 +95,7 @@ function class_mainmenu._update()
 end
 
 function class_mainmenu._mousedown_btn_play()
-  if (SAVE_GAME_CURRENT_PROFILE or -1) < 1 then
+  if Position(SAVE_GAME_CURRENT_PROFILE or -1) < 1 then
     -- Nobody chosen yet: a new player first.
     typed = ""
     ShowNameEntry(true)
@@ -110,7 +121,7 @@ function class_mainmenu._mousedown_btn_new()
 end
 
 function class_mainmenu._mousedown_btn_delete()
-  local current = SAVE_GAME_CURRENT_PROFILE or -1
+  local current = Position(SAVE_GAME_CURRENT_PROFILE or -1)
   if current >= 1 then
     cmd("deleteprofile", current)
     ShowProfiles()
