@@ -33,10 +33,19 @@
 #include "minigames/CGears.h"
 #include "minigames/CGooPuzzle.h"
 #include "minigames/CHooksPair.h"
+#include "minigames/CSafe1Puzzle.h"
+#include "minigames/CSafePuzzle.h"
 #include "minigames/CScales.h"
 #include "minigames/CSokoban.h"
+#include "minigames/CSuitcasePuzzle.h"
 #include "minigames/CSwapWires.h"
+#include "minigames/CSwitch.h"
+#include "minigames/CTiles.h"
 #include "minigames/CTokenBox.h"
+#include "minigames/CTokenSwap.h"
+#include "minigames/CTokenSwap1.h"
+#include "minigames/CTokenSwap2.h"
+#include "minigames/CValves.h"
 #include "minigames/CVirus.h"
 #include "minigames/CWheel.h"
 #include "minigames/PlayerMiniGameHost.h"
@@ -70,8 +79,8 @@ struct PuzzleWord {
 const PuzzleWord kPuzzleWords[] = {
     {"bug", 1000, Construct<CBugPuzzle>},               // CBugPuzzle
     {"tubes", 1000, nullptr},                           // CTubes
-    {"safe", 1001, nullptr},                            // CSafePuzzle
-    {"safe1", 1002, nullptr},                           // CSafe1Puzzle
+    {"safe", 1001, Construct<CSafePuzzle>},             // CSafePuzzle
+    {"safe1", 1002, Construct<CSafe1Puzzle>},           // CSafe1Puzzle
     {"lock1", 1004, nullptr},                           // CLockPuzzle, variant 0
     {"lock2", 1004, nullptr},                           // CLockPuzzle, variant 1
     {"sokoban", CSokoban::kKind, Construct<CSokoban>},  // CSokoban
@@ -80,13 +89,13 @@ const PuzzleWord kPuzzleWords[] = {
     {"flowers", 1008, Construct<CFlowersPuzzle>},       // CFlowersPuzzle
     {"barndoor", 1010, Construct<CBarnDoor>},           // CBarnDoor
     {"ring", 1011, nullptr},                            // CRingPuzzle
-    {"suitcase", 1001, nullptr},                        // CSuitcasePuzzle
+    {"suitcase", 1001, Construct<CSuitcasePuzzle>},     // CSuitcasePuzzle
     {"tvpanel", 1201, nullptr},                         // CTVPanelPuzzle
     {"keypadlock", 1001, nullptr},                      // CKeypadlock
     {"onofflock", 1001, nullptr},                       // COnOffLock
     {"bomb", 1001, Construct<CBomb>},                   // CBomb
-    {"switch", 1001, nullptr},                          // CSwitch
-    {"valves", 1001, nullptr},                          // CValves
+    {"switch", 1001, Construct<CSwitch>},               // CSwitch
+    {"valves", 1001, Construct<CValves>},               // CValves
     {"fuses", 1001, Construct<CFuses>},                 // CFuses
     {"02_corridor_spark", 1001, nullptr},               // CSparkEffect
     {"picklock", 1001, nullptr},                        // CPicklock
@@ -94,7 +103,7 @@ const PuzzleWord kPuzzleWords[] = {
     {"scales", 1001, Construct<CScales>},               // CScales
     {"colorswap", 1001, Construct<CColorSwap>},         // CColorSwap
     {"colorspiders", 1001, Construct<CColorSpiders>},   // CColorSpiders
-    {"tiles", 1001, nullptr},                           // CTiles
+    {"tiles", 1001, Construct<CTiles>},                 // CTiles
     {"diskjigsaw", 1001, Construct<CDiskJigsaw>},       // CDiskJigsaw
     {"diskjigsaw1", 1001, Construct<CDiskJigsaw1>},     // CDiskJigsaw1
     {"radio", 1001, nullptr},                           // CRadio
@@ -127,9 +136,9 @@ const PuzzleWord kPuzzleWords[] = {
     {"StonesPair", 1001, nullptr},                      // CStonesPair
     {"HooksPair", 1001, Construct<CHooksPair>},         // CHooksPair
     {"ArcSwap", 1001, Construct<CArcSwap>},             // CArcSwap
-    {"TokenSwap", 1001, nullptr},                       // CTokenSwap
-    {"TokenSwap1", 1001, nullptr},                      // CTokenSwap1
-    {"TokenSwap2", 1001, nullptr},                      // CTokenSwap2
+    {"TokenSwap", 1001, Construct<CTokenSwap>},         // CTokenSwap
+    {"TokenSwap1", 1001, Construct<CTokenSwap1>},       // CTokenSwap1
+    {"TokenSwap2", 1001, Construct<CTokenSwap2>},       // CTokenSwap2
     {"Weights", 1201, nullptr},                         // CWeightsPuzzle
     {"TokenBox", 1001, Construct<CTokenBox>},           // CTokenBox
     {"Wheel", 1000, Construct<CWheel>},                 // CWheel

@@ -131,6 +131,45 @@ PuzzleBoard HooksPairBoard() {
     for (int member = 1; member <= 2; ++member) board.objects.push_back(StrFormat("fish_%d_%d", n, member));
   return board;
 }
+// The tokens take clicks once the cover "No_Circle" is hidden.
+PuzzleBoard TokenSwapBoard() {
+  PuzzleBoard board{{"No_Circle"}, {}, {"No_Circle"}};
+  for (int n = 1; n <= 8; ++n) board.objects.push_back(StrFormat("%d", n));
+  return board;
+}
+PuzzleBoard TokenSwap1Board() { return {{"Item_1", "Item_2", "Item_3", "Item_4", "Item_5", "SELECTION"}, {}}; }
+PuzzleBoard TokenSwap2Board() {
+  PuzzleBoard board;
+  for (int n = 1; n <= 11; ++n) board.objects.push_back(StrFormat("%d", n));
+  return board;
+}
+// The missing tile "2" is hidden: shown, the board would lay itself out.
+PuzzleBoard TilesBoard() {
+  PuzzleBoard board{{}, {}, {"2"}};
+  for (int n = 1; n <= 12; ++n) board.objects.push_back(StrFormat("%d", n));
+  return board;
+}
+PuzzleBoard ValvesBoard() {
+  PuzzleBoard board;
+  for (int n = 1; n <= 7; ++n)
+    for (const char* format : {"v%d", "VALVE_%d", "I_%d", "PG_%d", "PG_%d_S"})
+      board.objects.push_back(StrFormat(format, n));
+  return board;
+}
+PuzzleBoard SafeBoard() { return {{"1_up", "1_down", "6_up", "6_down"}, {}}; }
+PuzzleBoard Safe1Board() { return {{"DOOR_CLOSED", "button_1_1", "button_5_0"}, {}}; }
+// Without MIRRORSIGNS the board takes no flips and cannot be skipped.
+PuzzleBoard SwitchBoard() {
+  PuzzleBoard board;
+  for (int n = 1; n <= 12; ++n)
+    for (const char* format : {"%d_1", "%d_2", "%d_3"}) board.objects.push_back(StrFormat(format, n));
+  return board;
+}
+PuzzleBoard SuitcaseBoard() {
+  PuzzleBoard board{{"DIAL_BLUR"}, {}};
+  for (int n = 0; n <= 7; ++n) board.objects.push_back(StrFormat("DIAL_%d", n));
+  return board;
+}
 
 // Every word of PUZZLE: the kind its class gives itself, whether this build
 // has the class, and whether a new board can be skipped at once. A word whose
@@ -147,8 +186,8 @@ void PrintTo(const PuzzleRow& row, std::ostream* out) { *out << "PUZZLE=" << row
 const PuzzleRow kPuzzleRows[] = {
     {"bug", 1000, true, true, BugBoard},
     {"tubes", 1000, false, false, nullptr},
-    {"safe", 1001, false, false, nullptr},
-    {"safe1", 1002, false, false, nullptr},
+    {"safe", 1001, true, false, SafeBoard},
+    {"safe1", 1002, true, false, Safe1Board},
     {"lock1", 1004, false, false, nullptr},
     {"lock2", 1004, false, false, nullptr},
     {"sokoban", 1005, true, true, SokobanBoard},
@@ -157,13 +196,13 @@ const PuzzleRow kPuzzleRows[] = {
     {"flowers", 1008, true, true, FlowersBoard},
     {"barndoor", 1010, true, true, BarnDoorBoard},
     {"ring", 1011, false, false, nullptr},
-    {"suitcase", 1001, false, false, nullptr},
+    {"suitcase", 1001, true, true, SuitcaseBoard},
     {"tvpanel", 1201, false, false, nullptr},
     {"keypadlock", 1001, false, false, nullptr},
     {"onofflock", 1001, false, false, nullptr},
     {"bomb", 1001, true, false, BombBoard},
-    {"switch", 1001, false, false, nullptr},
-    {"valves", 1001, false, false, nullptr},
+    {"switch", 1001, true, false, SwitchBoard},
+    {"valves", 1001, true, true, ValvesBoard},
     {"fuses", 1001, true, false, FusesBoard},
     {"02_corridor_spark", 1001, false, false, nullptr},
     {"picklock", 1001, false, false, nullptr},
@@ -171,7 +210,7 @@ const PuzzleRow kPuzzleRows[] = {
     {"scales", 1001, true, false, ScalesBoard},
     {"colorswap", 1001, true, true, ColorSwapBoard},
     {"colorspiders", 1001, true, true, ColorSpidersBoard},
-    {"tiles", 1001, false, false, nullptr},
+    {"tiles", 1001, true, true, TilesBoard},
     {"diskjigsaw", 1001, true, true, DiskJigsawBoard},
     {"diskjigsaw1", 1001, true, true, DiskJigsaw1Board},
     {"radio", 1001, false, false, nullptr},
@@ -204,9 +243,9 @@ const PuzzleRow kPuzzleRows[] = {
     {"StonesPair", 1001, false, false, nullptr},
     {"HooksPair", 1001, true, true, HooksPairBoard},
     {"ArcSwap", 1001, true, true, ArcSwapBoard},
-    {"TokenSwap", 1001, false, false, nullptr},
-    {"TokenSwap1", 1001, false, false, nullptr},
-    {"TokenSwap2", 1001, false, false, nullptr},
+    {"TokenSwap", 1001, true, true, TokenSwapBoard},
+    {"TokenSwap1", 1001, true, true, TokenSwap1Board},
+    {"TokenSwap2", 1001, true, false, TokenSwap2Board},
     {"Weights", 1201, false, false, nullptr},
     {"TokenBox", 1001, true, false, TokenBoxBoard},
     {"Wheel", 1000, true, false, WheelBoard},
@@ -232,6 +271,7 @@ TEST_P(PuzzleWordTable, MakesTheClassOfTheWord) {
   for (const std::string& name : objects.objects) AddObject(*SceneOf(board), name);
   for (const std::string& flag : objects.flags) Run("SET=" + flag, nullptr, board);
   for (const std::string& name : objects.hidden) Object(board, name)->Hide(false);
+  for (const std::string& name : objects.hidden) SceneOf(board)->FindObject(name)->Hide(false);
   Player::Item& init = AddItem(board, "INIT");
   // As the story data writes the word, and in other cases: the same class.
   for (const std::string& word : {std::string(row.word), ToUpper(row.word), ToLower(row.word)}) {
