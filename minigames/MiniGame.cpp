@@ -125,6 +125,14 @@ Image* MiniGame::HintPicture(const std::string& file) {
   return result;
 }
 
+void MiniGame::DrawHintNote(Graphics& g, const std::string& file) {
+  Image* picture = HintPicture(file);
+  if (!picture || !scene) return;
+  const int w = picture->GetWidth(), h = picture->GetHeight();
+  if (w <= 0 || h <= 0) return;
+  g.DrawImage(picture, TruncateToInt(scene->offsetX - w / 2 + 20), TruncateToInt(scene->offsetY - h / 2 + 480));
+}
+
 void MiniGame::DrawBoard(Graphics& g) {
   if (!scene) return;
   // The windows onto other scenes were drawn by the screen manager as well.

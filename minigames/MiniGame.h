@@ -99,6 +99,10 @@ class MiniGame : public CEventListener {
   // The picture "Data/pics/" + file, loaded on first use and kept; null when
   // it does not exist (reported once).
   Image* HintPicture(const std::string& file);
+  // The hint picture drawn where the story's notes lie, centred 20 pixels
+  // right of the board's left edge and 480 below its top; nothing while it
+  // cannot be loaded.
+  void DrawHintNote(Graphics& g, const std::string& file);
 
   // The board drawn again over the screen manager's drawing, without its
   // draw events: the scripts hear "_draw" once per frame.

@@ -9,6 +9,17 @@
 #include "framework/FileLayer.h"
 #include "framework/Log.h"
 #include "framework/Random.h"
+#include "minigames/CMechanismFX.h"
+#include "minigames/CMonkeys.h"
+#include "minigames/CNet.h"
+#include "minigames/COnOffLock.h"
+#include "minigames/CPiano.h"
+#include "minigames/CPicklock.h"
+#include "minigames/CPictureTurn.h"
+#include "minigames/CPlates.h"
+#include "minigames/CPressure.h"
+#include "minigames/CRadio.h"
+#include "minigames/CRingPuzzle.h"
 #include "minigames/CSokoban.h"
 #include "minigames/PlayerMiniGameHost.h"
 #include "scene/KelFile.h"
@@ -50,17 +61,17 @@ const PuzzleWord kPuzzleWords[] = {
     {"gears", 1007, nullptr},                           // CGears
     {"flowers", 1008, nullptr},                         // CFlowersPuzzle
     {"barndoor", 1010, nullptr},                        // CBarnDoor
-    {"ring", 1011, nullptr},                            // CRingPuzzle
+    {"ring", 1011, Construct<CRingPuzzle>},             // CRingPuzzle
     {"suitcase", 1001, nullptr},                        // CSuitcasePuzzle
     {"tvpanel", 1201, nullptr},                         // CTVPanelPuzzle
     {"keypadlock", 1001, nullptr},                      // CKeypadlock
-    {"onofflock", 1001, nullptr},                       // COnOffLock
+    {"onofflock", 1001, Construct<COnOffLock>},         // COnOffLock
     {"bomb", 1001, nullptr},                            // CBomb
     {"switch", 1001, nullptr},                          // CSwitch
     {"valves", 1001, nullptr},                          // CValves
     {"fuses", 1001, nullptr},                           // CFuses
     {"02_corridor_spark", 1001, nullptr},               // CSparkEffect
-    {"picklock", 1001, nullptr},                        // CPicklock
+    {"picklock", 1001, Construct<CPicklock>},           // CPicklock
     {"elock", 1001, nullptr},                           // CELock
     {"scales", 1001, nullptr},                          // CScales
     {"colorswap", 1001, nullptr},                       // CColorSwap
@@ -68,16 +79,16 @@ const PuzzleWord kPuzzleWords[] = {
     {"tiles", 1001, nullptr},                           // CTiles
     {"diskjigsaw", 1001, nullptr},                      // CDiskJigsaw
     {"diskjigsaw1", 1001, nullptr},                     // CDiskJigsaw1
-    {"radio", 1001, nullptr},                           // CRadio
+    {"radio", 1001, Construct<CRadio>},                 // CRadio
     {"telescope", 1001, nullptr},                       // CTelescope
     {"spider", 1001, nullptr},                          // CSpider
-    {"piano", 1001, nullptr},                           // CPiano
+    {"piano", 1001, Construct<CPiano>},                 // CPiano
     {"computer", 1001, nullptr},                        // CComputer
     {"bricks", 1010, nullptr},                          // CBricks
     {"bricks1", 1010, nullptr},                         // CBricks1
     {"chain", 1010, nullptr},                           // CChain
-    {"MechanismFX", 1001, nullptr},                     // CMechanismFX
-    {"PictureTurn", 1001, nullptr},                     // CPictureTurn
+    {"MechanismFX", 1001, Construct<CMechanismFX>},     // CMechanismFX
+    {"PictureTurn", 1001, Construct<CPictureTurn>},     // CPictureTurn
     {"BookSwap", 1001, nullptr},                        // CBookSwap
     {"Virus", 1001, nullptr},                           // CVirus
     {"VScroll", 1001, nullptr},                         // CVScroll
@@ -86,11 +97,11 @@ const PuzzleWord kPuzzleWords[] = {
     {"LeverBox1", 1001, nullptr},                       // CLeverBox1
     {"SwapWires", 1001, nullptr},                       // CSwapWires
     {"FireBox", 1001, nullptr},                         // CFireBox
-    {"Net", 1001, nullptr},                             // CNet
-    {"Pressure", 1001, nullptr},                        // CPressure
-    {"Plates", 1001, nullptr},                          // CPlates
+    {"Net", 1001, Construct<CNet>},                     // CNet
+    {"Pressure", 1001, Construct<CPressure>},           // CPressure
+    {"Plates", 1001, Construct<CPlates>},               // CPlates
     {"StoneSwap", 1001, nullptr},                       // CStoneSwap
-    {"Monkeys", 1001, nullptr},                         // CMonkeys
+    {"Monkeys", 1001, Construct<CMonkeys>},             // CMonkeys
     {"Trash", 1201, nullptr},                           // CTrashPuzzle
     {"Trash1", 1201, nullptr},                          // CTrash1Puzzle
     {"Fishopen", 1201, nullptr},                        // CFishOpen

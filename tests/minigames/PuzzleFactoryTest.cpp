@@ -28,6 +28,28 @@ struct PuzzleBoard {
 
 PuzzleBoard SokobanBoard() { return {EngineTest::SokobanObjectNames(), {}}; }
 
+// Wing F: each board holds the objects its class binds; none waits for a
+// flag but the plates, which wait for the curtain.
+PuzzleBoard Numbered(const std::string& format, int count, std::vector<std::string> more) {
+  for (int n = 1; n <= count; ++n) more.push_back(StrFormat(format.c_str(), n));
+  return {more, {}};
+}
+PuzzleBoard RingBoard() { return Numbered("RING_%d", 3, {}); }
+PuzzleBoard OnOffLockBoard() { return Numbered("BUTTON_%d", 9, {"Chain"}); }
+PuzzleBoard PicklockBoard() { return Numbered("BAR%d", 5, {"picklock"}); }
+PuzzleBoard RadioBoard() { return Numbered("DISK_%d", 3, {"HANDLE"}); }
+PuzzleBoard PianoBoard() { return Numbered("%d", 8, {"Wind_Rose"}); }
+PuzzleBoard MechanismFXBoard() { return {{"SKELETON_HAND_FIRE", "SKELETON_HAND_FIRE_FX"}, {}}; }
+PuzzleBoard PictureTurnBoard() { return Numbered("PIC_%d", 3, {}); }
+PuzzleBoard NetBoard() { return Numbered("ROPE_%d", 2, {}); }
+PuzzleBoard PressureBoard() {
+  PuzzleBoard board = Numbered("WHEEL_%d", 4, {"FLOATER"});
+  for (int n = 1; n <= 4; ++n) board.objects.push_back(StrFormat("ARROW_%d", n));
+  return board;
+}
+PuzzleBoard PlatesBoard() { return {{"PLATE_GREEN", "PLATE_RED", "PLATE_BLUE", "CLOTH", "STATIC_2"}, {}}; }
+PuzzleBoard MonkeysBoard() { return {{"B_1_2"}, {}}; }
+
 // Every word of PUZZLE: the kind its class gives itself, whether this build
 // has the class, and whether a new board can be skipped at once. A word whose
 // class is not built yet answers as an unknown word does.
@@ -52,17 +74,17 @@ const PuzzleRow kPuzzleRows[] = {
     {"gears", 1007, false, false, nullptr},
     {"flowers", 1008, false, false, nullptr},
     {"barndoor", 1010, false, false, nullptr},
-    {"ring", 1011, false, false, nullptr},
+    {"ring", 1011, true, true, RingBoard},
     {"suitcase", 1001, false, false, nullptr},
     {"tvpanel", 1201, false, false, nullptr},
     {"keypadlock", 1001, false, false, nullptr},
-    {"onofflock", 1001, false, false, nullptr},
+    {"onofflock", 1001, true, true, OnOffLockBoard},
     {"bomb", 1001, false, false, nullptr},
     {"switch", 1001, false, false, nullptr},
     {"valves", 1001, false, false, nullptr},
     {"fuses", 1001, false, false, nullptr},
     {"02_corridor_spark", 1001, false, false, nullptr},
-    {"picklock", 1001, false, false, nullptr},
+    {"picklock", 1001, true, true, PicklockBoard},
     {"elock", 1001, false, false, nullptr},
     {"scales", 1001, false, false, nullptr},
     {"colorswap", 1001, false, false, nullptr},
@@ -70,16 +92,16 @@ const PuzzleRow kPuzzleRows[] = {
     {"tiles", 1001, false, false, nullptr},
     {"diskjigsaw", 1001, false, false, nullptr},
     {"diskjigsaw1", 1001, false, false, nullptr},
-    {"radio", 1001, false, false, nullptr},
+    {"radio", 1001, true, false, RadioBoard},
     {"telescope", 1001, false, false, nullptr},
     {"spider", 1001, false, false, nullptr},
-    {"piano", 1001, false, false, nullptr},
+    {"piano", 1001, true, true, PianoBoard},
     {"computer", 1001, false, false, nullptr},
     {"bricks", 1010, false, false, nullptr},
     {"bricks1", 1010, false, false, nullptr},
     {"chain", 1010, false, false, nullptr},
-    {"MechanismFX", 1001, false, false, nullptr},
-    {"PictureTurn", 1001, false, false, nullptr},
+    {"MechanismFX", 1001, true, false, MechanismFXBoard},
+    {"PictureTurn", 1001, true, false, PictureTurnBoard},
     {"BookSwap", 1001, false, false, nullptr},
     {"Virus", 1001, false, false, nullptr},
     {"VScroll", 1001, false, false, nullptr},
@@ -88,11 +110,11 @@ const PuzzleRow kPuzzleRows[] = {
     {"LeverBox1", 1001, false, false, nullptr},
     {"SwapWires", 1001, false, false, nullptr},
     {"FireBox", 1001, false, false, nullptr},
-    {"Net", 1001, false, false, nullptr},
-    {"Pressure", 1001, false, false, nullptr},
-    {"Plates", 1001, false, false, nullptr},
+    {"Net", 1001, true, true, NetBoard},
+    {"Pressure", 1001, true, true, PressureBoard},
+    {"Plates", 1001, true, false, PlatesBoard},
     {"StoneSwap", 1001, false, false, nullptr},
-    {"Monkeys", 1001, false, false, nullptr},
+    {"Monkeys", 1001, true, true, MonkeysBoard},
     {"Trash", 1201, false, false, nullptr},
     {"Trash1", 1201, false, false, nullptr},
     {"Fishopen", 1201, false, false, nullptr},
