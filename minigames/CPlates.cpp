@@ -112,12 +112,16 @@ void CPlates::Update(float dt) {
   Sound("plate");
   dropping = false;
   heldStack = heldPlate = -1;
-  // A stack with a plate too many never counts, whatever lies under it.
+  if (PlatesInPlace() == kStacks * 3) Solve();
+}
+
+// A stack with a plate too many never counts, whatever lies under it.
+int CPlates::PlatesInPlace() const {
   int right = 0;
   for (int s = 0; s < kStacks; ++s)
     if (stacks[s].plates.size() == 3 && std::equal(stacks[s].plates.begin(), stacks[s].plates.end(), Target(s)))
       right += 3;
-  if (right == kStacks * 3) Solve();
+  return right;
 }
 
 void CPlates::DrawPlate(Engine::Graphics& g, int colour, float x, float y) {

@@ -56,6 +56,8 @@ class CPlates : public Engine::MiniGame {
   // The three colours stack s must show, bottom first.
   const int* Target(int s) const { return &target[s * 3]; }
   bool Holding() const { return heldStack >= 0; }
+  // Three for every stack of exactly three plates in its own order.
+  int PlatesInPlace() const;
 
   Stack stacks[kStacks] = {{136, 156, {}}, {327, 156, {}}, {521, 156, {}},
                            {136, 372, {}}, {327, 372, {}}, {521, 372, {}}};
