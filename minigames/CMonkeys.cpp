@@ -26,5 +26,5 @@ void CMonkeys::DrawOverlay(Engine::Graphics& g) {
   const bool monkeys = IsFlagSet("MONKEYS");
   const bool hand = IsFlagSet("MONKEY_HAND");
   if (!monkeys || !hand) return;
-  DrawHintNote(g, "Monkeys_hint");
+  DrawHintPicture(g, "Monkeys_hint");
 }

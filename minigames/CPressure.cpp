@@ -121,7 +121,7 @@ void CPressure::Draw(Engine::Graphics&) {
 
 void CPressure::DrawOverlay(Engine::Graphics& g) {
   if (!IsFlagSet("16_HOLD_ZI_4") || wheels[2]->invisible) return;
-  DrawHintNote(g, "Pressure_hint");
+  DrawHintPicture(g, "Pressure_hint");
 }
 
 bool CPressure::CanSkip() { return !wheels[2]->invisible && !IsSolved(); }

@@ -52,5 +52,5 @@ void CRadio::Update(float dt) {
 
 void CRadio::DrawOverlay(Engine::Graphics& g) {
   if (IsSolved() || !IsFlagSet("12_CABIN_ZI_1")) return;
-  DrawHintNote(g, "Calendar_hint");
+  DrawHintPicture(g, "Calendar_hint");
 }

@@ -77,10 +77,14 @@ KelObject* MiniGame::BindHidden(const std::string& objectName) {
   return object;
 }
 
-bool MiniGame::Covers(KelObject* object, int boardX, int boardY) {
-  if (!scene || !object) return false;
+bool MiniGame::Covers(KelObject* object, int boardX, int boardY, int threshold) {
+  return static_cast<int>(AlphaAt(object, boardX, boardY)) > threshold;
+}
+
+uint32_t MiniGame::AlphaAt(KelObject* object, int boardX, int boardY) {
+  if (!scene || !object) return 0;
   Image* picture = scene->atlas ? scene->atlas.get() : object->ownImage.get();
-  return object->PixelAt(boardX, boardY, picture, scene, false) > 0;
+  return object->PixelAt(boardX, boardY, picture, scene, false);
 }
 
 KelObject* MiniGame::ObjectAt(int x, int y, int searchSize, int threshold) {
@@ -125,12 +129,13 @@ Image* MiniGame::HintPicture(const std::string& file) {
   return result;
 }
 
-void MiniGame::DrawHintNote(Graphics& g, const std::string& file) {
+void MiniGame::DrawHintPicture(Graphics& g, const std::string& file) {
   Image* picture = HintPicture(file);
-  if (!picture || !scene) return;
-  const int w = picture->GetWidth(), h = picture->GetHeight();
-  if (w <= 0 || h <= 0) return;
-  g.DrawImage(picture, TruncateToInt(scene->offsetX - w / 2 + 20), TruncateToInt(scene->offsetY - h / 2 + 480));
+  if (!picture) return;
+  const float offsetX = scene ? scene->offsetX : 0, offsetY = scene ? scene->offsetY : 0;
+  // The halves are whole pixels, as the notes were laid out.
+  g.DrawImage(picture, TruncateToInt(offsetX - picture->GetWidth() / 2 + 20),
+              TruncateToInt(offsetY - picture->GetHeight() / 2 + 480));
 }
 
 void MiniGame::DrawBoard(Graphics& g) {

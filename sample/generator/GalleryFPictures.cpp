@@ -332,15 +332,17 @@ SAMPLE_BOARD(GalleryPiano, "gallery_piano") {
 }
 
 // The wing's sounds, short tones all: the boards' own and the monkeys'.
+// Those other wings' boards play as well ("BTN_PUSH", "metalbar_click",
+// "wood_slide") are written by their one generator elsewhere.
 SAMPLE_GENERATOR(GalleryWingFSounds) {
   std::vector<Tone> tones = {
-      {"rope", {-14, -17}, 0.05, 0.25},         {"BTN_PUSH", {7}, 0.0, 0.12},
-      {"piano_wrong", {-12, -11}, 0.0, 0.5},    {"metalbar_click", {19}, 0.0, 0.08},
+      {"rope", {-14, -17}, 0.05, 0.25},         {"piano_wrong", {-12, -11}, 0.0, 0.5},
       {"metalbar_slide", {14, 15}, 0.03, 0.12}, {"metalbar_fall", {2, -3, -8}, 0.05, 0.3},
       {"plate", {16, 12}, 0.04, 0.2},           {"valve", {-20, -19}, 0.05, 0.3},
       {"steam", {24, 23, 22}, 0.03, 0.3},       {"radio_tune", {10, 17}, 0.04, 0.15},
-      {"wood_slide", {-7, -10}, 0.06, 0.25},    {"monkey", {15, 19, 15}, 0.05, 0.25},
+      {"monkey", {15, 19, 15}, 0.05, 0.25},
   };
+
   // Keys 1 to 8 are the notes a to h of the melody.
   const int semitones[8] = {0, 2, 3, 5, 7, 8, 10, 12};
   for (int key = 1; key <= 8; ++key) tones.push_back({WingFName("piano_%d", key), {semitones[key - 1]}, 0.0, 0.5});
