@@ -33,6 +33,17 @@
 #include "minigames/CGears.h"
 #include "minigames/CGooPuzzle.h"
 #include "minigames/CHooksPair.h"
+#include "minigames/CMechanismFX.h"
+#include "minigames/CMonkeys.h"
+#include "minigames/CNet.h"
+#include "minigames/COnOffLock.h"
+#include "minigames/CPiano.h"
+#include "minigames/CPicklock.h"
+#include "minigames/CPictureTurn.h"
+#include "minigames/CPlates.h"
+#include "minigames/CPressure.h"
+#include "minigames/CRadio.h"
+#include "minigames/CRingPuzzle.h"
 #include "minigames/CSafe1Puzzle.h"
 #include "minigames/CSafePuzzle.h"
 #include "minigames/CScales.h"
@@ -88,17 +99,17 @@ const PuzzleWord kPuzzleWords[] = {
     {"gears", 1007, Construct<CGears>},                 // CGears
     {"flowers", 1008, Construct<CFlowersPuzzle>},       // CFlowersPuzzle
     {"barndoor", 1010, Construct<CBarnDoor>},           // CBarnDoor
-    {"ring", 1011, nullptr},                            // CRingPuzzle
+    {"ring", 1011, Construct<CRingPuzzle>},             // CRingPuzzle
     {"suitcase", 1001, Construct<CSuitcasePuzzle>},     // CSuitcasePuzzle
     {"tvpanel", 1201, nullptr},                         // CTVPanelPuzzle
     {"keypadlock", 1001, nullptr},                      // CKeypadlock
-    {"onofflock", 1001, nullptr},                       // COnOffLock
+    {"onofflock", 1001, Construct<COnOffLock>},         // COnOffLock
     {"bomb", 1001, Construct<CBomb>},                   // CBomb
     {"switch", 1001, Construct<CSwitch>},               // CSwitch
     {"valves", 1001, Construct<CValves>},               // CValves
     {"fuses", 1001, Construct<CFuses>},                 // CFuses
     {"02_corridor_spark", 1001, nullptr},               // CSparkEffect
-    {"picklock", 1001, nullptr},                        // CPicklock
+    {"picklock", 1001, Construct<CPicklock>},           // CPicklock
     {"elock", 1001, Construct<CELock>},                 // CELock
     {"scales", 1001, Construct<CScales>},               // CScales
     {"colorswap", 1001, Construct<CColorSwap>},         // CColorSwap
@@ -106,16 +117,16 @@ const PuzzleWord kPuzzleWords[] = {
     {"tiles", 1001, Construct<CTiles>},                 // CTiles
     {"diskjigsaw", 1001, Construct<CDiskJigsaw>},       // CDiskJigsaw
     {"diskjigsaw1", 1001, Construct<CDiskJigsaw1>},     // CDiskJigsaw1
-    {"radio", 1001, nullptr},                           // CRadio
+    {"radio", 1001, Construct<CRadio>},                 // CRadio
     {"telescope", 1001, nullptr},                       // CTelescope
     {"spider", 1001, nullptr},                          // CSpider
-    {"piano", 1001, nullptr},                           // CPiano
+    {"piano", 1001, Construct<CPiano>},                 // CPiano
     {"computer", 1001, Construct<CComputer>},           // CComputer
     {"bricks", 1010, Construct<CBricks>},               // CBricks
     {"bricks1", 1010, Construct<CBricks1>},             // CBricks1
     {"chain", 1010, Construct<CChain>},                 // CChain
-    {"MechanismFX", 1001, nullptr},                     // CMechanismFX
-    {"PictureTurn", 1001, nullptr},                     // CPictureTurn
+    {"MechanismFX", 1001, Construct<CMechanismFX>},     // CMechanismFX
+    {"PictureTurn", 1001, Construct<CPictureTurn>},     // CPictureTurn
     {"BookSwap", 1001, Construct<CBookSwap>},           // CBookSwap
     {"Virus", 1001, Construct<CVirus>},                 // CVirus
     {"VScroll", 1001, nullptr},                         // CVScroll
@@ -124,11 +135,11 @@ const PuzzleWord kPuzzleWords[] = {
     {"LeverBox1", 1001, nullptr},                       // CLeverBox1
     {"SwapWires", 1001, Construct<CSwapWires>},         // CSwapWires
     {"FireBox", 1001, Construct<CFireBox>},             // CFireBox
-    {"Net", 1001, nullptr},                             // CNet
-    {"Pressure", 1001, nullptr},                        // CPressure
-    {"Plates", 1001, nullptr},                          // CPlates
+    {"Net", 1001, Construct<CNet>},                     // CNet
+    {"Pressure", 1001, Construct<CPressure>},           // CPressure
+    {"Plates", 1001, Construct<CPlates>},               // CPlates
     {"StoneSwap", 1001, nullptr},                       // CStoneSwap
-    {"Monkeys", 1001, nullptr},                         // CMonkeys
+    {"Monkeys", 1001, Construct<CMonkeys>},             // CMonkeys
     {"Trash", 1201, nullptr},                           // CTrashPuzzle
     {"Trash1", 1201, nullptr},                          // CTrash1Puzzle
     {"Fishopen", 1201, Construct<CFishOpen>},           // CFishOpen

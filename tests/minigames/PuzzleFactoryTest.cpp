@@ -170,6 +170,27 @@ PuzzleBoard SuitcaseBoard() {
   for (int n = 0; n <= 7; ++n) board.objects.push_back(StrFormat("DIAL_%d", n));
   return board;
 }
+// Wing F: each board holds the objects its class binds; none waits for a
+// flag but the plates, which wait for the curtain.
+PuzzleBoard Numbered(const std::string& format, int count, std::vector<std::string> more) {
+  for (int n = 1; n <= count; ++n) more.push_back(StrFormat(format.c_str(), n));
+  return {more, {}};
+}
+PuzzleBoard RingBoard() { return Numbered("RING_%d", 3, {}); }
+PuzzleBoard OnOffLockBoard() { return Numbered("BUTTON_%d", 9, {"Chain"}); }
+PuzzleBoard PicklockBoard() { return Numbered("BAR%d", 5, {"picklock"}); }
+PuzzleBoard RadioBoard() { return Numbered("DISK_%d", 3, {"HANDLE"}); }
+PuzzleBoard PianoBoard() { return Numbered("%d", 8, {"Wind_Rose"}); }
+PuzzleBoard MechanismFXBoard() { return {{"SKELETON_HAND_FIRE", "SKELETON_HAND_FIRE_FX"}, {}}; }
+PuzzleBoard PictureTurnBoard() { return Numbered("PIC_%d", 3, {}); }
+PuzzleBoard NetBoard() { return Numbered("ROPE_%d", 2, {}); }
+PuzzleBoard PressureBoard() {
+  PuzzleBoard board = Numbered("WHEEL_%d", 4, {"FLOATER"});
+  for (int n = 1; n <= 4; ++n) board.objects.push_back(StrFormat("ARROW_%d", n));
+  return board;
+}
+PuzzleBoard PlatesBoard() { return {{"PLATE_GREEN", "PLATE_RED", "PLATE_BLUE", "CLOTH", "STATIC_2"}, {}}; }
+PuzzleBoard MonkeysBoard() { return {{"B_1_2"}, {}}; }
 
 // Every word of PUZZLE: the kind its class gives itself, whether this build
 // has the class, and whether a new board can be skipped at once. A word whose
@@ -195,17 +216,17 @@ const PuzzleRow kPuzzleRows[] = {
     {"gears", 1007, true, false, GearsBoard},
     {"flowers", 1008, true, true, FlowersBoard},
     {"barndoor", 1010, true, true, BarnDoorBoard},
-    {"ring", 1011, false, false, nullptr},
+    {"ring", 1011, true, true, RingBoard},
     {"suitcase", 1001, true, true, SuitcaseBoard},
     {"tvpanel", 1201, false, false, nullptr},
     {"keypadlock", 1001, false, false, nullptr},
-    {"onofflock", 1001, false, false, nullptr},
+    {"onofflock", 1001, true, true, OnOffLockBoard},
     {"bomb", 1001, true, false, BombBoard},
     {"switch", 1001, true, false, SwitchBoard},
     {"valves", 1001, true, true, ValvesBoard},
     {"fuses", 1001, true, false, FusesBoard},
     {"02_corridor_spark", 1001, false, false, nullptr},
-    {"picklock", 1001, false, false, nullptr},
+    {"picklock", 1001, true, true, PicklockBoard},
     {"elock", 1001, true, true, ELockBoard},
     {"scales", 1001, true, false, ScalesBoard},
     {"colorswap", 1001, true, true, ColorSwapBoard},
@@ -213,16 +234,16 @@ const PuzzleRow kPuzzleRows[] = {
     {"tiles", 1001, true, true, TilesBoard},
     {"diskjigsaw", 1001, true, true, DiskJigsawBoard},
     {"diskjigsaw1", 1001, true, true, DiskJigsaw1Board},
-    {"radio", 1001, false, false, nullptr},
+    {"radio", 1001, true, false, RadioBoard},
     {"telescope", 1001, false, false, nullptr},
     {"spider", 1001, false, false, nullptr},
-    {"piano", 1001, false, false, nullptr},
+    {"piano", 1001, true, true, PianoBoard},
     {"computer", 1001, true, false, ComputerBoard},
     {"bricks", 1010, true, false, BricksBoard},
     {"bricks1", 1010, true, true, Bricks1Board},
     {"chain", 1010, true, true, ChainBoard},
-    {"MechanismFX", 1001, false, false, nullptr},
-    {"PictureTurn", 1001, false, false, nullptr},
+    {"MechanismFX", 1001, true, false, MechanismFXBoard},
+    {"PictureTurn", 1001, true, false, PictureTurnBoard},
     {"BookSwap", 1001, true, true, BookSwapBoard},
     {"Virus", 1001, true, true, VirusBoard},
     {"VScroll", 1001, false, false, nullptr},
@@ -231,11 +252,11 @@ const PuzzleRow kPuzzleRows[] = {
     {"LeverBox1", 1001, false, false, nullptr},
     {"SwapWires", 1001, true, false, SwapWiresBoard},
     {"FireBox", 1001, true, true, FireBoxBoard},
-    {"Net", 1001, false, false, nullptr},
-    {"Pressure", 1001, false, false, nullptr},
-    {"Plates", 1001, false, false, nullptr},
+    {"Net", 1001, true, true, NetBoard},
+    {"Pressure", 1001, true, true, PressureBoard},
+    {"Plates", 1001, true, false, PlatesBoard},
     {"StoneSwap", 1001, false, false, nullptr},
-    {"Monkeys", 1001, false, false, nullptr},
+    {"Monkeys", 1001, true, true, MonkeysBoard},
     {"Trash", 1201, false, false, nullptr},
     {"Trash1", 1201, false, false, nullptr},
     {"Fishopen", 1201, true, false, FishOpenBoard},
