@@ -125,6 +125,15 @@ Image* MiniGame::HintPicture(const std::string& file) {
   return result;
 }
 
+void MiniGame::DrawHintPicture(Graphics& g, const std::string& file) {
+  Image* picture = HintPicture(file);
+  if (!picture) return;
+  const float offsetX = scene ? scene->offsetX : 0, offsetY = scene ? scene->offsetY : 0;
+  // The halves are whole pixels, as the notes were laid out.
+  g.DrawImage(picture, TruncateToInt(offsetX - picture->GetWidth() / 2 + 20),
+              TruncateToInt(offsetY - picture->GetHeight() / 2 + 480));
+}
+
 void MiniGame::DrawBoard(Graphics& g) {
   if (!scene) return;
   // The windows onto other scenes were drawn by the screen manager as well.

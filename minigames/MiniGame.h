@@ -99,6 +99,10 @@ class MiniGame : public CEventListener {
   // The picture "Data/pics/" + file, loaded on first use and kept; null when
   // it does not exist (reported once).
   Image* HintPicture(const std::string& file);
+  // That picture drawn over the interface where every board shows its
+  // solution note: centred 20 pixels right of the scene's left edge and 480
+  // below its top. Nothing while the picture cannot be had.
+  void DrawHintPicture(Graphics& g, const std::string& file);
 
   // The board drawn again over the screen manager's drawing, without its
   // draw events: the scripts hear "_draw" once per frame.
