@@ -306,8 +306,10 @@ TEST_F(MazeTest, EveryCellOfAWidePlanIsDrawnAndAimedAt) {
   MakeMaze(Plan(25, 16));
   for (CMaze::Cell& cell : game->cells) cell.screenX = cell.screenY = -9999;
   Frame();
-  const std::vector<int> order = BackToFrontOrder(25, 16);
+  std::vector<int> order = BackToFrontOrder(25, 16);
+  std::sort(order.begin(), order.end());
   ASSERT_EQ(order.size(), 400u);
+  for (int n = 0; n < 400; ++n) ASSERT_EQ(order[n], n) << "each cell once";
   for (int n = 0; n < 400; ++n) {
     ASSERT_EQ(game->cells[n].screenX, game->CellScreenX(n)) << n;
     ASSERT_EQ(game->cells[n].screenY, game->CellScreenY(n)) << n;
