@@ -341,12 +341,14 @@ void DrawSmoke(Picture& p, int left, int top) {
   for (int y = 0; y < 40; ++y)
     for (int x = 0; x < 60; ++x) {
       const float dx = (x - 30) / 30.0f, dy = (y - 20) / 20.0f, d = std::sqrt(dx * dx + dy * dy);
-      if (d < 1) p.At(left + x, top + y) = Argb(static_cast<int>(220 * (1 - d)), 230, 235, 240);
+      if (d < 1) p.At(left + x, top + y) = Argb(static_cast<int>(180 * (1 - d)), 230, 235, 240);
     }
 }
 
-// The walker facing f (0 to 3): a coat, a head, and a dot for the way he
-// looks; frame 0 and 1 stride, frame 2 stands.
+constexpr uint32_t kWalkerCap = Rgb(235, 235, 240);
+
+// The walker facing f (0 to 3): a coat, a head with a cap, and a dot for
+// the way he looks; frame 0 and 1 stride, frame 2 stands.
 void DrawWalker(Picture& p, int left, int top, int frame, int facing) {
   const uint32_t coat = Rgb(180, 60, 50);
   if (frame == 2) {
@@ -359,8 +361,11 @@ void DrawWalker(Picture& p, int left, int top, int frame, int facing) {
     p.FillRect(left + (frame == 0 ? 14 : 8), top + 31, 4, 7, Rgb(50, 40, 40));
   }
   FillDisc(p, left + 12, top + 8, 7, Rgb(240, 200, 160));
+  // A white cap, the fog's own colour: it shows where the walker stands
+  // through any fog.
+  p.FillRect(left + 5, top + 1, 14, 5, kWalkerCap);
   const int eyeX[4] = {left + 6, left + 15, left + 18, left + 9};
-  const int eyeY[4] = {top + 5, top + 5, top + 10, top + 10};
+  const int eyeY[4] = {top + 9, top + 9, top + 11, top + 11};
   FillDisc(p, eyeX[facing & 3], eyeY[facing & 3], 2, Rgb(30, 30, 30));
 }
 
