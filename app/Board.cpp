@@ -51,7 +51,7 @@ std::string KeyCharText(int character) {
 Board::Board(GameApp* application) : app(application) {
   if (app) {
     app->board = this;
-    splashImage.reset(app->AppBase::GetImage("data/images/splash"));
+    splashImage.reset(app->AppBase::FindImage("data/images/splash"));
   }
   menuFactory = [](GameApp* owner) { return std::make_unique<MainMenu>(owner); };
 }
@@ -119,7 +119,7 @@ void Board::UpdateScreens(float step) {
     if (splashFade >= 1.0f) {
       splashFade = 0;
       splashImage.reset();
-      if (app) splashImage.reset(app->AppBase::GetImage(StrFormat("data/images/splash%d", splashIndex)));
+      if (app) splashImage.reset(app->AppBase::FindImage(StrFormat("data/images/splash%d", splashIndex)));
       ++splashIndex;
     }
     if (splashImage) return;

@@ -4,6 +4,7 @@
 
 #include "app/Board.h"
 #include "app/GameApp.h"
+#include "app/ScriptBridge.h"
 #include "framework/FileLayer.h"
 #include "framework/Graphics.h"
 
@@ -58,6 +59,7 @@ int DialogModal::DoModal(const std::string& sceneName, bool modal, bool flag) {
   bool quitting = false;
   ++nestingDepth;
   for (;;) {
+    RestartScriptClock();
     if (!application || !application->RunOneFrame()) {
       quitting = true;
       break;

@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "app/Board.h"
@@ -27,6 +28,45 @@
 namespace Engine {
 
 GameApp* TheGame() { return dynamic_cast<GameApp*>(TheApp); }
+
+namespace {
+
+// A settings number as it was saved. The store does not write 0 or false, so
+// a key a whole file lacks is a saved 0; one a damaged file lacks was lost
+// with the damage, and keeps its default. A value that is no number keeps
+// the default too.
+bool SettingsNumber(const PropertyStore& settings, const char* key, float& value) {
+  auto found = settings.Numbers().find(key);
+  if (found == settings.Numbers().end()) {
+    if (!settings.LoadedWhole()) return false;
+    value = 0;
+    return true;
+  }
+  if (!std::isfinite(found->second)) {
+    LogWarning("settings: %s is not a number; the default is used", key);
+    return false;
+  }
+  value = found->second;
+  return true;
+}
+
+// A volume from 0 to 1; anything else gives the default.
+float SettingsVolume(const PropertyStore& settings, const char* key, float fallback) {
+  float value = 0;
+  if (!SettingsNumber(settings, key, value)) return fallback;
+  if (value < 0 || value > 1) {
+    LogWarning("settings: %s is %g, outside 0 to 1; the default %g is used", key, value, fallback);
+    return fallback;
+  }
+  return value;
+}
+
+bool SettingsFlag(const PropertyStore& settings, const char* key, bool fallback) {
+  float value = 0;
+  return SettingsNumber(settings, key, value) ? value > 0 : fallback;
+}
+
+}  // namespace
 
 GameApp::GameApp() {
   sceneFactory = [this](const std::string& name) { return std::make_unique<KelFile>(this, name, false); };
@@ -57,13 +97,13 @@ GameApp::GameApp() {
 
   PropertyStore settings;
   if (settings.Load("settings")) {
-    SetMusicVolume(settings.GetNumber("MUSIC"));
-    SetSfxVolume(settings.GetNumber("SFX"));
-    environmentVolume = settings.GetNumber("ENVIRONMENT");
-    voiceVolume = settings.GetNumber("VOICE");
-    widescreen = settings.GetNumber("WIDESCREEN") > 0;
-    customCursors = settings.GetNumber("CUSTOMCURSORS") > 0;
-    windowed = !(settings.GetNumber("FULLSCREEN") > 0);
+    SetMusicVolume(SettingsVolume(settings, "MUSIC", 1.0f));
+    SetSfxVolume(SettingsVolume(settings, "SFX", 1.0f));
+    environmentVolume = SettingsVolume(settings, "ENVIRONMENT", 0.75f);
+    voiceVolume = SettingsVolume(settings, "VOICE", 0.75f);
+    widescreen = SettingsFlag(settings, "WIDESCREEN", widescreen);
+    customCursors = SettingsFlag(settings, "CUSTOMCURSORS", customCursors);
+    windowed = !SettingsFlag(settings, "FULLSCREEN", !windowed);
   }
 
   InitScripting();
@@ -132,7 +172,15 @@ std::vector<std::string> GameApp::MissingStartFiles() {
 
 bool GameApp::LoadVariables(const std::string& path) {
   XmlDocument doc;
-  if (!doc.LoadFile(path)) return false;
+  if (!doc.LoadFile(path)) {
+    // A missing file leaves the defaults, as a game may have no language file;
+    // one that is there but unreadable would do so without a word.
+    if (!doc.Error())
+      LogWarning("variables file %s is empty", path.c_str());
+    else if (doc.ErrorId() != TiXmlBase::TIXML_ERROR_OPENING_FILE)
+      LogWarning("variables file %s does not parse: %s (line %d)", path.c_str(), doc.ErrorDesc(), doc.ErrorRow());
+    return false;
+  }
   const TiXmlElement* root = doc.FirstChildElement("variables");
   for (const TiXmlElement* e = root ? root->FirstChildElement() : nullptr; e; e = e->NextSiblingElement()) {
     if (std::string(e->Value()) == "string") SetString(XmlAttribute(e, "name"), XmlAttribute(e, "val"));
@@ -171,6 +219,14 @@ Image* GameApp::GetImage(const std::string& name) {
   for (const auto& entry : imageCache)
     if (EqualsIgnoreCase(entry.first, name) == 0) return entry.second;
   Image* image = AppBase::GetImage(name);
+  if (image) imageCache.emplace_back(name, image);
+  return image;
+}
+
+Image* GameApp::FindImage(const std::string& name) {
+  for (const auto& entry : imageCache)
+    if (EqualsIgnoreCase(entry.first, name) == 0) return entry.second;
+  Image* image = AppBase::FindImage(name);
   if (image) imageCache.emplace_back(name, image);
   return image;
 }

@@ -45,8 +45,11 @@ class GameApp : public AppBase {
   void CreateBoard();
 
   // The image cached under this name (case ignored), else a new lookup that
-  // is cached when found; null when there is no such picture.
+  // is cached when found; null when there is no such picture, which is logged
+  // once for each name.
   Image* GetImage(const std::string& name);
+  // The same without the log line, for pictures a game may leave out.
+  Image* FindImage(const std::string& name);
   // The scene of that name, loaded once; the shared empty scene "null" when it
   // cannot be loaded or is asked for while it is being built. Never null.
   KelFile* GetScene(const std::string& name);

@@ -85,30 +85,49 @@ int MainMenu::ScanProfiles() {
     record.fileName = ProfileFileName(n);
     record.playerName = store.GetString("PROFILE_NAME");
     record.Read(store);
+    // The store's load has said so; the file stays as it is from here on.
+    record.damaged = !store.LoadedWhole();
     profiles.push_back(record);
-    // Names are matched ignoring case everywhere, as the save does: "bob"
-    // is Bob's profile, and takes its stored spelling.
-    if (position == -1 && EqualsIgnoreCase(record.playerName, playerName) == 0) {
-      currentProfile = record;
-      playerName = record.playerName;
-      position = static_cast<int>(profiles.size());
-    }
+  }
+  // Names are matched ignoring case everywhere, as the save does: "bob" is
+  // Bob's profile, and takes its stored spelling.
+  const int found = FindProfile(playerName);
+  if (found >= 0) {
+    currentProfile = profiles[static_cast<size_t>(found)];
+    playerName = currentProfile.playerName;
+    position = found + 1;
   }
   for (size_t j = 0; j < profiles.size(); ++j) {
     const int number = static_cast<int>(j) + 1;
     SetScriptString(StrFormat("SAVE_GAME_%d", number), profiles[j].playerName);
-    const float minutes = profiles[j].fGlobalTime / 60;
-    const int hours = TruncateToInt(minutes / 60);
-    SetScriptString(StrFormat("SAVE_GAME_%d_TIME", number), StrFormat("%02d:%02d", hours, TruncateToInt(minutes) % 60));
+    // What a damaged file says it was played for may be what damaged it.
+    std::string played;
+    if (!profiles[j].damaged) {
+      const float minutes = profiles[j].fGlobalTime / 60;
+      const int hours = TruncateToInt(minutes / 60);
+      played = StrFormat("%02d:%02d", hours, TruncateToInt(minutes) % 60);
+    }
+    SetScriptString(StrFormat("SAVE_GAME_%d_TIME", number), played);
   }
   SetScriptNumber("SAVE_GAME_SIZE", static_cast<int>(profiles.size()));
   SetScriptNumber("SAVE_GAME_CURRENT_PROFILE", position);
   return position;
 }
 
+int MainMenu::FindProfile(const std::string& profileName) const {
+  int damaged = -1;
+  for (size_t i = 0; i < profiles.size(); ++i) {
+    if (EqualsIgnoreCase(profiles[i].playerName, profileName) != 0) continue;
+    if (!profiles[i].damaged) return static_cast<int>(i);
+    if (damaged == -1) damaged = static_cast<int>(i);
+  }
+  return damaged;
+}
+
 std::string MainMenu::ProfileFileFor(const std::string& profileName) const {
+  // A damaged profile is never a target: the game goes to a free number.
   for (const ProfileRecord& record : profiles)
-    if (EqualsIgnoreCase(record.playerName, profileName) == 0) return record.fileName;
+    if (!record.damaged && EqualsIgnoreCase(record.playerName, profileName) == 0) return record.fileName;
   // Only a missing or empty file is free: a file that does not read as a
   // store may still be somebody's saved game. Numbers the menu does not list
   // are never written, so every profile saved can be chosen again.
@@ -128,6 +147,8 @@ bool MainMenu::SaveProfile(const std::string& profileName, bool rescan) {
     return false;
   }
   PropertyStore store;
+  // The check lets the next scan tell any change of the file's bytes.
+  store.SetChecked(true);
   store.SetString("PROFILE_NAME", profileName);
   currentProfile.Write(store);
   if (player) player->SaveState(store);
@@ -151,16 +172,23 @@ void MainMenu::ReadLastProfile(std::string& profileName) {
 }
 
 bool MainMenu::LoadProfile(const std::string& profileName) {
-  for (const ProfileRecord& record : profiles) {
-    if (EqualsIgnoreCase(record.playerName, profileName) != 0) continue;
-    playerName = record.playerName;
-    currentProfile = record;
-    PropertyStore store;
-    const bool loaded = store.Load(record.fileName);
-    if (player) return player->LoadState(store);
-    return loaded;
+  const int found = FindProfile(profileName);
+  if (found < 0) return false;
+  const ProfileRecord& record = profiles[static_cast<size_t>(found)];
+  playerName = record.playerName;
+  currentProfile = record;
+  PropertyStore store;
+  const bool loaded = store.Load(record.fileName);
+  // Half a saved game would restore a game that never was: a new one starts.
+  if (record.damaged) {
+    LogWarning(
+        "profile %s of \"%.40s\" is damaged: its game is not restored, and the new one is saved as another "
+        "profile",
+        record.fileName.c_str(), record.playerName.c_str());
+    store.Clear();
   }
-  return false;
+  if (player) return player->LoadState(store);
+  return loaded && !record.damaged;
 }
 
 void MainMenu::SaveGame() {
@@ -242,7 +270,8 @@ void MainMenu::OnScriptEvent(const char* commandText, const char* argumentText) 
       // The progress of a deleted profile must not come back with the next save.
       if (EqualsIgnoreCase(record.playerName, playerName) == 0) ResetCurrentProfile();
       // An empty file is a free number, and never lists.
-      WriteFileAtomically(PropertyStore::PathOf(record.fileName), std::string());
+      const std::string path = PropertyStore::PathOf(record.fileName);
+      if (!path.empty()) WriteFileAtomically(path, std::string());
       ScanProfiles();
     }
   } else if (is("selectprofile")) {

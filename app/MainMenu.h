@@ -59,9 +59,11 @@ class MainMenu : public CEventListener, public KelFile {
   // record becomes a copy of the player's profile when it is listed. Answers
   // the player's 1-based position, -1 when not listed.
   int ScanProfiles();
-  // The listed profile of that name (case ignored) becomes current and its
-  // file is handed to the running game's LoadState, whose answer is returned;
-  // without a game, whether the file loaded. False when none has the name.
+  // The listed profile of that name (case ignored; a whole one before a
+  // damaged one) becomes current and its file is handed to the running game's
+  // LoadState, whose answer is returned; without a game, whether the file
+  // loaded whole. A damaged profile hands over nothing: its game is not
+  // restored. False when none has the name.
   bool LoadProfile(const std::string& profileName);
   // Writes the name, the current record and the running game's state into
   // the profile of that name (case ignored) or into the first free number
@@ -115,8 +117,11 @@ class MainMenu : public CEventListener, public KelFile {
   bool disableRate = false;             // read from "last.profile" and written back
 
  private:
-  // The profile file of a name: the listed one (case ignored), else the first
-  // free listed number; empty when there is none.
+  // The listed profile of a name (case ignored), one that loaded whole before
+  // a damaged one; -1 when none has it.
+  int FindProfile(const std::string& profileName) const;
+  // The profile file of a name: the listed one (case ignored) that is not
+  // damaged, else the first free listed number; empty when there is none.
   std::string ProfileFileFor(const std::string& profileName) const;
   // The game's full-screen video while it plays; it takes the input first.
   CEventListener* PlayingVideo() const;

@@ -1,5 +1,8 @@
 #include "app/ProfileRecord.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/PropertyStore.h"
 #include "framework/FileLayer.h"
 #include "scene/SceneNumbers.h"
@@ -7,14 +10,35 @@
 namespace Engine {
 
 namespace {
+
+// Counts and choices are never negative, and a store number holds whole
+// numbers exactly up to 2^24; the time played is held below 100000 hours, so
+// that the title shows it as hours and minutes whatever the file says.
+constexpr int kMaxCount = 1 << 24;
+constexpr float kMaxSecondsPlayed = 99999.0f * 3600.0f;
+
 std::string FlagKey(const char* base, int n) { return StrFormat("%s_%d", base, n); }
-int ReadInt(const PropertyStore& store, const char* key) { return TruncateToInt(store.GetNumber(key)); }
+
+int ReadInt(const PropertyStore& store, const char* key) {
+  const float value = store.GetNumber(key);
+  if (!(value > 0)) return 0;  // NaN too
+  if (value >= static_cast<float>(kMaxCount)) return kMaxCount;
+  return TruncateToInt(value);
+}
+
+float ReadSeconds(const PropertyStore& store, const char* key) {
+  const float seconds = store.GetNumber(key);
+  if (!std::isfinite(seconds) || seconds < 0) return 0;
+  return std::min(seconds, kMaxSecondsPlayed);
+}
+
 }  // namespace
 
 void ProfileRecord::Reset() {
   ProfileRecord defaults;
   defaults.playerName = playerName;
   defaults.fileName = fileName;
+  defaults.damaged = damaged;
   *this = defaults;
 }
 
@@ -27,7 +51,7 @@ void ProfileRecord::Read(const PropertyStore& store) {
   MC = ReadInt(store, "MC");
   COINS = ReadInt(store, "COINS");
   TOTALCOINS = ReadInt(store, "TOTALCOINS");
-  fGlobalTime = store.GetNumber("fGlobalTime");
+  fGlobalTime = ReadSeconds(store, "fGlobalTime");
   mDifficulty = ReadInt(store, "mDifficulty");
   bDifficultySelected = store.GetNumber("bDifficultySelected") > 0;
   bRestart = store.GetNumber("bRestart") > 0;

@@ -20,15 +20,19 @@ struct ProfileRecord {
   int TOTALCOINS = 0;
   std::string playerName;  // "PROFILE_NAME"
   std::string fileName;    // "%d.profile": the file's own name, not stored
-  float fGlobalTime = 0;   // seconds played
+  // The file did not load whole: it is listed by its name alone and never
+  // written over, so that what is left of it stays for the player. Not stored.
+  bool damaged = false;
+  float fGlobalTime = 0;  // seconds played
   int mDifficulty = 0;
   bool bDifficultySelected = false;
   bool bRestart = false;  // the game has been played to its end
   int SGPage = 0;
 
-  // Every value to its default; the two names stay.
+  // Every value to its default; the two names and the damaged mark stay.
   void Reset();
-  // The stored values (absent keys read as 0 or false); the names are the caller's.
+  // The stored values (absent keys read as 0 or false), each held to the
+  // range a game can reach; the names are the caller's.
   void Read(const PropertyStore& store);
   // The values in field order, each only when not 0 or false. "PROFILE_NAME"
   // is not among them: the profile's writer gives the name it saves under.

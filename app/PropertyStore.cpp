@@ -1,5 +1,6 @@
 #include "app/PropertyStore.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -39,6 +40,54 @@ std::string FitRecord(const std::string& text, const char* what, const std::stri
   return text.substr(0, cut);
 }
 
+uint32_t Crc32(const std::string& bytes) {
+  static const auto table = [] {
+    std::array<uint32_t, 256> t{};
+    for (uint32_t i = 0; i < 256; ++i) {
+      uint32_t c = i;
+      for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[i] = c;
+    }
+    return t;
+  }();
+  uint32_t crc = 0xFFFFFFFFu;
+  for (unsigned char b : bytes) crc = table[(crc ^ b) & 0xFF] ^ (crc >> 8);
+  return crc ^ 0xFFFFFFFFu;
+}
+
+constexpr size_t kCheckDigits = 8;
+
+std::string CheckKey() { return PropertyStore::kCheckKey; }
+
+// Where the check record's digits sit: it is always the first string record.
+size_t CheckDigitsAt() { return 4 + 2 + CheckKey().size(); }
+
+std::string CheckDigitsOf(std::string bytes) {
+  bytes.replace(CheckDigitsAt(), kCheckDigits, kCheckDigits, '0');
+  return Engine::StrFormat("%08x", Crc32(bytes));
+}
+
+enum class Check { None, Good, Bad };
+
+// The first string record's header and key, compared byte by byte with the
+// check record's. One changed byte there still counts as the check (a damaged
+// one): otherwise a file whose check key lost a letter would pass for a file
+// without a check.
+Check ReadCheck(const std::string& bytes) {
+  const std::string key = CheckKey();
+  std::string expected;
+  expected += static_cast<char>(key.size());
+  expected += static_cast<char>(kCheckDigits);
+  expected += key;
+  if (bytes.size() < 4 + expected.size()) return Check::None;
+  int differing = 0;
+  for (size_t i = 0; i < expected.size(); ++i)
+    if (bytes[4 + i] != expected[i]) ++differing;
+  if (differing > 1) return Check::None;
+  if (differing == 1 || bytes.size() < CheckDigitsAt() + kCheckDigits) return Check::Bad;
+  return bytes.compare(CheckDigitsAt(), kCheckDigits, CheckDigitsOf(bytes)) == 0 ? Check::Good : Check::Bad;
+}
+
 // Texts end at their first zero byte: the format's texts hold none, and a file
 // with zeros inside a record still reads as its writer meant.
 std::string TextOf(const std::string& bytes, size_t pos, size_t length) {
@@ -60,7 +109,9 @@ PropertyStore::~PropertyStore() = default;
 
 std::string PropertyStore::PathOf(const std::string& fileName) {
   if (!Engine::TheApp) return fileName;
-  return Engine::TheApp->GetUserFolder() + fileName;
+  // Without its folder the name alone would land in the game's folder.
+  const std::string folder = Engine::TheApp->GetUserFolder();
+  return folder.empty() ? std::string() : folder + fileName;
 }
 
 void PropertyStore::Clear() {
@@ -68,6 +119,7 @@ void PropertyStore::Clear() {
   numbers_.clear();
   stringWrites_.clear();
   numberWrites_.clear();
+  whole_ = true;
 }
 
 bool PropertyStore::Load(const std::string& fileName) {
@@ -75,8 +127,21 @@ bool PropertyStore::Load(const std::string& fileName) {
   if (fileName.empty()) return false;
   Clear();
   std::string path = PathOf(fileName);
+  if (path.empty()) return false;
   std::string bytes;
-  if (!Engine::ReadWholeFile(path, bytes) || bytes.empty()) return false;
+  switch (Engine::ReadRegularFile(path, bytes)) {
+    case Engine::RegularFileRead::Read:
+      break;
+    case Engine::RegularFileRead::NotRegular:
+      LogWarning("Saved data %s is not a regular file: not read", path.c_str());
+      return false;
+    case Engine::RegularFileRead::Failed:
+      LogWarning("Saved data %s cannot be read", path.c_str());
+      return false;
+    case Engine::RegularFileRead::Missing:
+      return false;
+  }
+  if (bytes.empty()) return false;
   if (!Parse(bytes)) {
     LogWarning("Saved data %s is damaged or cut short: kept its %zu complete strings and %zu numbers", path.c_str(),
                strings_.size(), numbers_.size());
@@ -85,8 +150,16 @@ bool PropertyStore::Load(const std::string& fileName) {
 }
 
 bool PropertyStore::Parse(const std::string& bytes) {
+  const bool complete = ParseRecords(bytes);
+  whole_ = complete && ReadCheck(bytes) != Check::Bad;
+  return whole_;
+}
+
+bool PropertyStore::ParseRecords(const std::string& bytes) {
   const size_t size = bytes.size();
   size_t pos = 0;
+  // The check record, good or damaged, is the file's and not a value.
+  const bool skipFirst = ReadCheck(bytes) != Check::None;
   // Every count is bounded by the bytes that follow it: a record takes at
   // least two bytes, so a damaged count cannot keep the loop running.
   if (size - pos < 4) return false;
@@ -98,8 +171,10 @@ bool PropertyStore::Parse(const std::string& bytes) {
     size_t valueLength = static_cast<unsigned char>(bytes[pos + 1]);
     if (size - pos - 2 < keyLength + valueLength) return false;
     pos += 2;
-    std::string key = TextOf(bytes, pos, keyLength);
-    strings_[key] = TextOf(bytes, pos + keyLength, valueLength);
+    if (i > 0 || !skipFirst) {
+      std::string key = TextOf(bytes, pos, keyLength);
+      strings_[key] = TextOf(bytes, pos + keyLength, valueLength);
+    }
     pos += keyLength + valueLength;
   }
   if (size - pos < 4) return false;
@@ -116,12 +191,19 @@ bool PropertyStore::Parse(const std::string& bytes) {
     numbers_[key] = value;
     pos += 1 + keyLength + 4;
   }
-  return true;
+  // Bytes after the last record are no writer's: something changed the file.
+  return pos == size;
 }
 
 std::string PropertyStore::Serialize() const {
   std::string out;
-  PutUint32(out, static_cast<uint32_t>(stringWrites_.size()));
+  PutUint32(out, static_cast<uint32_t>(stringWrites_.size() + (checked_ ? 1 : 0)));
+  if (checked_) {
+    out += static_cast<char>(CheckKey().size());
+    out += static_cast<char>(kCheckDigits);
+    out += CheckKey();
+    out.append(kCheckDigits, '0');
+  }
   for (const auto& entry : stringWrites_) {
     std::string key = FitRecord(entry.first, "key", entry.first);
     std::string value = FitRecord(entry.second, "value of the key", entry.first);
@@ -139,12 +221,23 @@ std::string PropertyStore::Serialize() const {
     out += key;
     PutUint32(out, raw);
   }
+  if (checked_) {
+    out.replace(CheckDigitsAt(), kCheckDigits, CheckDigitsOf(out));
+  } else if (ReadCheck(out) != Check::None) {
+    // A first record that looks like a check would read back as a damaged
+    // one: an empty record before it (which reads as nothing) keeps it a value.
+    std::string count;
+    PutUint32(count, GetUint32(out, 0) + 1);
+    out = count + std::string(2, '\0') + out.substr(4);
+  }
   return out;
 }
 
 bool PropertyStore::Save(const std::string& fileName) const {
   if (fileName.empty()) return false;
-  return Engine::WriteFileAtomically(PathOf(fileName), Serialize());
+  const std::string path = PathOf(fileName);
+  if (path.empty()) return false;
+  return Engine::WriteFileAtomically(path, Serialize());
 }
 
 const std::string& PropertyStore::GetString(const std::string& key) const {

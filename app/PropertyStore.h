@@ -8,6 +8,11 @@
 // File layout, little-endian, no header and no gaps:
 //   uint32 N, then N times: uint8 K, uint8 V, K key bytes, V value bytes
 //   uint32 M, then M times: uint8 K, K key bytes, float32 value
+//
+// A store may carry a check of its own bytes (the player profiles do): the
+// first string record, under kCheckKey, holds the CRC-32 of the whole file
+// taken with its own 8 hex digits as '0's. Readers that do not know it see one
+// more string; Load uses it to tell a file that changed since it was written.
 #pragma once
 
 #include <cstddef>
@@ -20,6 +25,8 @@ class PropertyStore {
  public:
   // The longest key or value a record can hold.
   static constexpr size_t kMaxTextLength = 254;
+  // The key of the check record; it never shows among the loaded strings.
+  static constexpr const char* kCheckKey = "CHECKSUM";
 
   // With a name, loads that file at once.
   explicit PropertyStore(const char* fileName = nullptr);
@@ -27,19 +34,29 @@ class PropertyStore {
   ~PropertyStore();
 
   // The file of a name: the per-user folder + name, or the name itself
-  // while no application exists (tools and tests).
+  // while no application exists (tools and tests). "" when the application
+  // has no per-user folder: nothing is then read or written anywhere else.
   static std::string PathOf(const std::string& fileName);
 
   // Reads the per-user folder's file of that name into the read maps, after
-  // emptying everything. False for a missing or empty file. A damaged file
-  // keeps the records that are complete, with a log line. No name at all
-  // answers false and changes nothing.
+  // emptying everything. False for a missing or empty file, and for anything
+  // that is not a regular file (a FIFO there must not block the program). A
+  // damaged file keeps the records that are complete, with a log line, and
+  // answers true; LoadedWhole then tells it apart. No name at all answers
+  // false and changes nothing.
   bool Load(const std::string& fileName);
+  // False after a load that found the file cut short, with bytes after its
+  // last record, or changed since its check was written.
+  bool LoadedWhole() const { return whole_; }
   // Replaces the file with the write lists, so that a crash or a full disk
   // during the save leaves the previous file whole. False, with a log line,
   // when the file could not be written.
   bool Save(const std::string& fileName) const;
+  // Empties the maps and lists; the check setting stays.
   void Clear();
+
+  // Whether Serialize (and so Save) puts the check record first.
+  void SetChecked(bool checked) { checked_ = checked; }
 
   // The loaded value, or "" / 0 when absent. The reference stays valid until
   // the store changes.
@@ -57,15 +74,20 @@ class PropertyStore {
   // The bytes Save writes.
   std::string Serialize() const;
   // Fills the read maps from bytes in the file format; false when the bytes
-  // end inside a record (the complete records before it are kept).
+  // end inside a record (the complete records before it are kept), go on
+  // after the last one, or do not match their check.
   bool Parse(const std::string& bytes);
 
   const std::map<std::string, std::string>& Strings() const { return strings_; }
   const std::map<std::string, float>& Numbers() const { return numbers_; }
 
  private:
+  bool ParseRecords(const std::string& bytes);
+
   std::map<std::string, std::string> strings_;
   std::map<std::string, float> numbers_;
   std::vector<std::pair<std::string, std::string>> stringWrites_;
   std::vector<std::pair<std::string, float>> numberWrites_;
+  bool whole_ = true;
+  bool checked_ = false;
 };

@@ -1,10 +1,20 @@
 #include "app/ScriptBridge.h"
 
+#include <pthread.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cassert>
+#include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cmath>
+#include <condition_variable>
+#include <csignal>
 #include <lua.hpp>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "app/DialogModal.h"
@@ -12,6 +22,7 @@
 #include "app/ScriptFunctions.h"
 #include "framework/DesktopSize.h"
 #include "framework/FileLayer.h"
+#include "framework/FrameLoop.h"
 #include "framework/Log.h"
 #include "framework/Random.h"
 #include "scene/KelFile.h"
@@ -33,6 +44,17 @@ struct BridgeState {
   std::vector<DelayedCommand> delayed;
   int delayedWalkDepth = 0;
   int runningCalls = 0;  // protected calls in progress (the state must not close under them)
+  // Set by the count hook, main thread only.
+  std::chrono::steady_clock::time_point lastQuitPoll;
+  bool quitAsked = false;
+  // The outermost call is being ended: the hook then runs at every
+  // instruction, so that a script's own pcall cannot carry on with it.
+  const char* endingBecause = nullptr;
+  // Where the script function error last raised a value that is no text
+  // (such a value carries no place of its own), and which value it was.
+  std::string errorPlace;
+  const void* errorValue = nullptr;
+  int errorType = LUA_TNONE;
 };
 
 BridgeState bridge;
@@ -68,18 +90,194 @@ void LogScriptError(const std::string& chunk) {
   } else {
     // Not through tostring: a __tostring of the error object could raise again.
     message = StrFormat("(error object is a %s value)", luaL_typename(L, -1));
+    if (!bridge.errorPlace.empty() && bridge.errorType == type && bridge.errorValue == lua_topointer(L, -1))
+      message = bridge.errorPlace + " " + message;
   }
+  bridge.errorPlace.clear();
   LogWarning("script error in %s: %s", chunk.c_str(), message.c_str());
   lua_pop(L, 1);
+}
+
+// A script that never returns would hold the program for good, deaf to the
+// window's close and to SIGTERM. The count hook ends such a call with an
+// error: once it has run for longestCallSeconds, or for a moment once quit is
+// asked (the saves at the end still run their scripts). In Lua 5.3 every
+// instruction pays while a count hook is set, however rarely it fires, so the
+// hook is set only on a call that has already run for a while: a watchdog
+// thread watches the main thread's calls through the atomics below and, when
+// one goes on, signals the main thread, whose handler sets the hook
+// (lua_sethook is the one Lua operation made to be called from a signal
+// handler). The main thread takes the hook away when that call is over.
+constexpr int kHookInstructions = 200000;
+constexpr auto kWatchInterval = std::chrono::milliseconds(50);
+constexpr auto kHookAfter = std::chrono::milliseconds(200);
+constexpr double kLongestCallSeconds = 10;
+constexpr auto kQuitGrace = std::chrono::milliseconds(250);
+constexpr auto kQuitPollInterval = std::chrono::milliseconds(100);
+double longestCallSeconds = kLongestCallSeconds;
+
+using Clock = std::chrono::steady_clock;
+
+// Counts outermost calls twice, at their start and at their end, so it is odd
+// while one runs; a nested frame that restarts the clock adds 2. Only the main
+// thread writes it, with plain stores: a call pays no locked instruction.
+std::atomic<unsigned> callCount{0};
+// The call the watchdog asks the hook for, and when it first saw that call.
+std::atomic<unsigned> hookedCall{0};
+std::atomic<Clock::rep> hookedSince{0};
+// Main thread and its signal handler only.
+std::atomic<bool> hookSet{false};
+static_assert(std::atomic<unsigned>::is_always_lock_free && std::atomic<bool>::is_always_lock_free &&
+                  std::atomic<Clock::rep>::is_always_lock_free,
+              "the signal handler needs lock-free atomics");
+
+void AddToCallCount(unsigned n) {
+  callCount.store(callCount.load(std::memory_order_relaxed) + n, std::memory_order_relaxed);
+}
+
+void CountHook(lua_State* L, lua_Debug* ar);
+
+int HookSignal() { return SIGRTMIN + 2; }
+
+// On the main thread, wherever it was: sets the hook when the call the
+// watchdog saw is still the one running.
+void SetHookOnSignal(int) {
+  const int savedErrno = errno;
+  if (bridge.lua && !hookSet.load() && callCount.load() == hookedCall.load()) {
+    hookSet.store(true);
+    lua_sethook(bridge.lua, CountHook, LUA_MASKCOUNT, kHookInstructions);
+  }
+  errno = savedErrno;
+}
+
+class Watchdog {
+ public:
+  Watchdog() : mainThread_(pthread_self()) {
+    struct sigaction action = {};
+    action.sa_handler = SetHookOnSignal;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    sigaction(HookSignal(), &action, nullptr);
+    thread_ = std::thread(&Watchdog::Watch, this);
+  }
+  ~Watchdog() {
+    {
+      std::lock_guard<std::mutex> lock(stopMutex_);
+      stop_ = true;
+    }
+    stopSignal_.notify_one();
+    thread_.join();
+  }
+  Watchdog(const Watchdog&) = delete;
+  Watchdog& operator=(const Watchdog&) = delete;
+
+ private:
+  void Watch() {
+    unsigned seen = 0;
+    Clock::time_point seenSince;
+    std::unique_lock<std::mutex> lock(stopMutex_);
+    while (!stopSignal_.wait_for(lock, kWatchInterval, [this] { return stop_; })) {
+      const unsigned call = callCount.load();
+      if (call % 2 == 0 || hookSet.load()) continue;
+      const Clock::time_point now = Clock::now();
+      if (call != seen) {
+        seen = call;
+        seenSince = now;
+        continue;
+      }
+      if (now - seenSince < kHookAfter) continue;
+      hookedSince.store(seenSince.time_since_epoch().count());
+      hookedCall.store(call);
+      pthread_kill(mainThread_, HookSignal());
+    }
+  }
+
+  pthread_t mainThread_;
+  std::mutex stopMutex_;
+  std::condition_variable stopSignal_;
+  bool stop_ = false;
+  std::thread thread_;
+};
+
+std::unique_ptr<Watchdog> watchdog;
+
+// The hook goes with the call it was set for. Should the signal set it just
+// as that call ended, the end of the next call takes it.
+void TakeHookAway(lua_State* L) {
+  hookSet.store(false);
+  lua_sethook(L, nullptr, 0, 0);
+  bridge.endingBecause = nullptr;
+}
+
+void CountHook(lua_State* L, lua_Debug* ar) {
+  const Clock::time_point now = Clock::now();
+  if (!bridge.quitAsked && now - bridge.lastQuitPoll >= kQuitPollInterval) {
+    bridge.lastQuitPoll = now;
+    bridge.quitAsked = QuitRequested();
+  }
+  // A call after the one the hook was set for is timed from now.
+  const bool sameCall = callCount.load(std::memory_order_relaxed) == hookedCall.load();
+  const Clock::time_point since = sameCall ? Clock::time_point(Clock::duration(hookedSince.load())) : now;
+  const auto running = now - since;
+  const char* reason = bridge.endingBecause;
+  if (!reason && bridge.quitAsked && running >= kQuitGrace) reason = "the program is quitting";
+  if (!reason && running > std::chrono::duration<double>(longestCallSeconds)) reason = "it ran too long";
+  if (!reason) return;
+  if (!bridge.endingBecause) {
+    bridge.endingBecause = reason;
+    lua_sethook(L, CountHook, LUA_MASKCOUNT, 1);
+  }
+  // Nothing here may need a destructor: lua_error leaves by a long jump.
+  lua_getinfo(L, "Sl", ar);
+  lua_pushfstring(L, "%s:%d: script stopped: %s (one call may run %f seconds)", ar->short_src, ar->currentline, reason,
+                  static_cast<lua_Number>(longestCallSeconds));
+  lua_error(L);
+}
+
+// The script function error, as Lua's own (its upvalue), noting where a value
+// that is no text was raised: such a value carries no place, and the log line
+// would name only the chunk the engine called.
+int ErrorNotingPlace(lua_State* L) {
+  const int type = lua_isnone(L, 1) ? LUA_TNIL : lua_type(L, 1);
+  const lua_Integer level = luaL_optinteger(L, 2, 1);
+  if (type != LUA_TSTRING && type != LUA_TNUMBER && level > 0) {
+    luaL_where(L, static_cast<int>(level));  // "chunk:line: ", or "" without a place
+    size_t length = 0;
+    const char* place = lua_tolstring(L, -1, &length);
+    bridge.errorPlace.assign(place, length > 0 ? length - 1 : 0);
+    bridge.errorValue = lua_topointer(L, 1);
+    bridge.errorType = type;
+    lua_pop(L, 1);
+  }
+  lua_pushvalue(L, lua_upvalueindex(1));
+  lua_insert(L, 1);
+  lua_call(L, lua_gettop(L) - 1, 0);
+  return 0;
+}
+
+void ReplaceErrorFunction(lua_State* L) {
+  lua_getglobal(L, "error");
+  if (lua_iscfunction(L, -1)) {
+    lua_pushcclosure(L, ErrorNotingPlace, 1);
+    lua_setglobal(L, "error");
+  } else {
+    lua_pop(L, 1);
+  }
 }
 
 // lua_pcall that logs a failure, naming the chunk what + name; on failure
 // nothing of the call is left. The name is put together only for the log:
 // events call through here many times a frame.
 bool CallProtected(int arguments, int results, const char* what, const char* name = "") {
-  ++bridge.runningCalls;
-  int status = lua_pcall(bridge.lua, arguments, results, 0);
+  lua_State* L = bridge.lua;
+  const bool outermost = bridge.runningCalls++ == 0;
+  if (outermost) AddToCallCount(1);
+  int status = lua_pcall(L, arguments, results, 0);
   --bridge.runningCalls;
+  if (outermost) {
+    AddToCallCount(1);
+    if (hookSet.load(std::memory_order_relaxed)) TakeHookAway(L);
+  }
   if (status == LUA_OK) return true;
   LogScriptError(std::string(what) + name);
   return false;
@@ -273,14 +471,17 @@ void ApplySettings(GameApp& app) {
   SetFloatGlobal("PARAM_WIDESCREEN", app.logicalWidth != app.narrowWidth ? 1 : 0);
 }
 
-// Runs the entries whose timers run out in this frame. The list is walked to
-// its end as it grows, so an entry queued by a running one has this frame's
-// time subtracted at once. A running entry is marked, not removed: a modal
-// dialog opened by its code runs nested frames that walk this same list, and
-// those must neither run it again nor shift the entries under this walk.
+// Runs the entries whose timers run out in this frame. Only the entries
+// queued before the walk are visited: one queued by a running entry waits for
+// the next frame, so code that queues itself again with no delay runs once a
+// frame instead of keeping the frame from ever ending. A running entry is
+// marked, not removed: a modal dialog opened by its code runs nested frames
+// that walk this same list, and those must neither run it again nor shift the
+// entries under this walk.
 void RunDelayedCommands(float seconds) {
   ++bridge.delayedWalkDepth;
-  for (size_t i = 0; i < bridge.delayed.size(); ++i) {
+  const size_t queued = bridge.delayed.size();
+  for (size_t i = 0; i < queued; ++i) {
     DelayedCommand& entry = bridge.delayed[i];
     if (entry.running || entry.finished) continue;
     entry.timer -= seconds;
@@ -320,8 +521,10 @@ void InitScripting() {
   }
   bridge = BridgeState();
   bridge.lua = L;
+  watchdog = std::make_unique<Watchdog>();
   luaL_openlibs(L);
   ReplaceRandomFunctions(L);
+  ReplaceErrorFunction(L);
   RegisterScriptFunctions(L);
   SetIntegerGlobal("ALL", -1000);
   SetIntegerGlobal("POS", -2000);
@@ -336,6 +539,8 @@ void CloseScripting() {
   if (!bridge.lua) return;
   // Closing under a running script call would pull the state from under it.
   assert(bridge.runningCalls == 0);
+  watchdog.reset();
+  TakeHookAway(bridge.lua);
   lua_close(bridge.lua);
   bridge = BridgeState();
   ResetScriptFunctions();
@@ -413,6 +618,11 @@ float GetScriptNumber(const std::string& name) {
   StackGuard guard(bridge.lua);
   PushGlobal(name.c_str());
   return static_cast<float>(lua_tonumber(bridge.lua, -1));
+}
+
+bool ReadScriptNumber(const std::string& name, double& value) {
+  if (!bridge.lua) return false;
+  return ReadNumberGlobal(name.c_str(), value);
 }
 
 void SetScriptNumber(const std::string& name, int value) {
@@ -559,5 +769,13 @@ void DropDelayedCommands(const KelFile* scene) {
 }
 
 size_t DelayedCommandCount() { return bridge.delayed.size(); }
+
+void RestartScriptClock() {
+  if (!bridge.lua || callCount.load(std::memory_order_relaxed) % 2 == 0) return;
+  AddToCallCount(2);
+  if (hookSet.load(std::memory_order_relaxed)) TakeHookAway(bridge.lua);
+}
+
+void SetLongestScriptCall(double seconds) { longestCallSeconds = seconds > 0 ? seconds : kLongestCallSeconds; }
 
 }  // namespace Engine

@@ -67,6 +67,8 @@ bool CheckGlobal(const char* className, const char* functionName);
 
 // A number, or a text that reads as one; else 0.
 float GetScriptNumber(const std::string& name);
+// The same, telling whether the global reads as a number (NaN does not).
+bool ReadScriptNumber(const std::string& name, double& value);
 void SetScriptNumber(const std::string& name, int value);
 void SetScriptString(const std::string& name, const std::string& text);
 
@@ -109,5 +111,14 @@ void QueueDelayedCommand(float seconds, KelFile* scene, KelObject* object, const
 void DropDelayedCommands(const KelFile* scene);
 // Entries queued and not yet removed.
 size_t DelayedCommandCount();
+
+// One script call may run for 10 seconds before it is ended with an error
+// (and for a moment only once the program is to quit). Code that runs frames
+// inside a script call (a modal dialog waiting for the player) restarts that
+// clock with every frame: the time in them is the player's, not the script's.
+void RestartScriptClock();
+// For tests: the time one call may run (0: the usual 10 seconds). It stays
+// over CloseScripting and InitScripting.
+void SetLongestScriptCall(double seconds);
 
 }  // namespace Engine

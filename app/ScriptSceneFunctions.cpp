@@ -394,6 +394,15 @@ int FindObject(lua_State* L) {
   return index < 0 ? args.Nothing() : args.PushInteger(index);
 }
 
+// The default point of findobjectat, getobjectalpha and the mouse events of
+// action: the script globals mx and my, which a script may have set itself
+// (a point it computed, a scaled one); the last mouse event's while a global
+// does not read as a number.
+int MouseGlobal(const char* name, int lastEvent) {
+  double value = 0;
+  return ReadScriptNumber(name, value) ? TruncateToInt(value) : lastEvent;
+}
+
 // findobjectat(x = mx, y = my, unscaled) -> index
 int FindObjectAt(lua_State* L) {
   ScriptArgs args(L);
@@ -403,8 +412,8 @@ int FindObjectAt(lua_State* L) {
   const ScriptDialogOperations& dialogs = ScriptDialogs();
   if (KelFile* top = dialogs.topScene ? dialogs.topScene() : nullptr)
     if (top != scene) return args.Nothing();
-  const int x = args.IsNumber(1) ? args.Int(1) : ScriptMouseX();
-  const int y = args.IsNumber(2) ? args.Int(2) : ScriptMouseY();
+  const int x = args.IsNumber(1) ? args.Int(1) : MouseGlobal("mx", ScriptMouseX());
+  const int y = args.IsNumber(2) ? args.Int(2) : MouseGlobal("my", ScriptMouseY());
   const bool unscaled = args.Number(3) > 0;
   ScopedViewTransform view(ViewZoomEnabled && !unscaled, ViewZoom, ViewPanX, ViewPanY);
   int index = scene->FindObjectAt(x, y, 0, 0);
@@ -417,8 +426,8 @@ int GetObjectAlpha(lua_State* L) {
   KelFile* scene = ScriptScene();
   KelObject* object = args.IndexedObject(1);
   if (!scene || !object) return args.Nothing();
-  const int x = args.IsNumber(2) ? args.Int(2) : ScriptMouseX();
-  const int y = args.IsNumber(3) ? args.Int(3) : ScriptMouseY();
+  const int x = args.IsNumber(2) ? args.Int(2) : MouseGlobal("mx", ScriptMouseX());
+  const int y = args.IsNumber(3) ? args.Int(3) : MouseGlobal("my", ScriptMouseY());
   // Not only once the object has been drawn: a scene without an atlas
   // loads the object's own picture for the test, as hit tests do.
   return args.PushInteger(object->PixelAt(x, y, scene->HitTestPicture(*object), scene, false));
@@ -576,11 +585,11 @@ int Action(lua_State* L) {
 
   if (scene && !event.empty() && event[0] == '_') {
     if (event == "_mouseup") {
-      scene->MouseUp(ScriptMouseX(), ScriptMouseY());
+      scene->MouseUp(MouseGlobal("mx", ScriptMouseX()), MouseGlobal("my", ScriptMouseY()));
       return args.Nothing();
     }
     if (event == "_mousedown") {
-      scene->MouseDown(ScriptMouseX(), ScriptMouseY());
+      scene->MouseDown(MouseGlobal("mx", ScriptMouseX()), MouseGlobal("my", ScriptMouseY()));
       return args.Nothing();
     }
     scene->CallEvent(event, nullptr, false, KelObject::kMemoNone);

@@ -250,11 +250,6 @@ void ProgramFrame() {
       return now += 16;
     };
     hooks.delay = [](uint32_t) {};
-    hooks.getMouseState = [](int* x, int* y) {
-      *x = kPointerX;
-      *y = kPointerY;
-      return 0u;
-    };
     Engine::UpdateMultiplier = kFrameStep;
     Engine::LastFrameMs = 16;
   }

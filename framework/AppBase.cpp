@@ -44,7 +44,14 @@ void AppBase::GotFocus() { musicInterface->ResumeMusic(); }
 
 std::string AppBase::GetUserFolder() const {
   char* path = SDL_GetPrefPath(kOrganisation, productName.c_str());
-  if (!path) return std::string();
+  if (!path) {
+    if (!userFolderFailureLogged_) {
+      userFolderFailureLogged_ = true;
+      LogError("The per-user folder for %s cannot be made (%s): the game saves nothing", productName.c_str(),
+               SDL_GetError());
+    }
+    return std::string();
+  }
   std::string result(path);
   SDL_free(path);
   return result;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,7 +35,8 @@ class AppBase {
   virtual void LostFocus();
   virtual void GotFocus();
 
-  // The per-user folder, ending with '/'; "" when SDL gives none.
+  // The per-user folder, ending with '/'; "" when SDL gives none (it could
+  // not be made), which is logged once: nothing is then saved.
   std::string GetUserFolder() const;
 
   // First pair with the key (exact bytes); "" when absent.
@@ -55,8 +57,12 @@ class AppBase {
 
   bool RunOneFrame();
 
-  // Looks a picture up by path; null when there is no such file.
+  // Looks a picture up by path; null when there is no such file, which is
+  // logged once for each path.
   Image* GetImage(const std::string& path);
+  // The same without the log line, for pictures a game may leave out (the
+  // numbered splash pictures, an object's picture of its own).
+  Image* FindImage(const std::string& path);
 
   std::string language = "en";
   bool widescreen = true;
@@ -77,6 +83,10 @@ class AppBase {
   std::unique_ptr<SDLMixerMusicInterface> musicInterface;
   std::unique_ptr<SDLMixerSoundManager> soundManager;
   std::vector<Image*> imageList;  // not owned: an image removes itself when destroyed
+
+ private:
+  mutable bool userFolderFailureLogged_ = false;
+  std::set<std::string> missingImagesLogged_;
 };
 
 // Where a window of the logical size goes on a display: shrunk to leave 100

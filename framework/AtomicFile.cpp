@@ -1,12 +1,15 @@
 #include "framework/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "framework/FileLayer.h"
 #include "framework/Log.h"
@@ -55,19 +58,46 @@ std::string FolderOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
+const char* const kTempMark = ".tmp-";
+
+// A name of the form <target>.tmp-<process>-<count> that nothing in the folder
+// has yet: created with O_EXCL, so neither another writer's file nor one left
+// by a killed write (nor a link or FIFO put there) is ever written into.
+int CreateTemp(const std::string& target, std::string& temp) {
+  static unsigned counter = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temp = target + kTempMark + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+bool AllDigits(const std::string& text) {
+  if (text.empty()) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
 }  // namespace
 
-std::string AtomicWriteTempPath(const std::string& path) { return NormalizeDataPath(path) + ".tmp"; }
+bool IsAtomicWriteTemp(const std::string& fileName) {
+  size_t mark = fileName.rfind(kTempMark);
+  if (mark == std::string::npos || mark == 0) return false;
+  std::string numbers = fileName.substr(mark + std::strlen(kTempMark));
+  size_t dash = numbers.find('-');
+  return dash != std::string::npos && AllDigits(numbers.substr(0, dash)) && AllDigits(numbers.substr(dash + 1));
+}
 
 void SetAtomicWriteFaultHook(std::function<bool(AtomicWriteStep)> hook) { FaultHook() = std::move(hook); }
 
 bool WriteFileAtomically(const std::string& path, const std::string& contents) {
   const std::string target = NormalizeDataPath(path);
-  const std::string temp = AtomicWriteTempPath(path);
+  std::string temp;
   const char* failedStep = "create";
   int fd = -1;
-  if (StepAllowed(AtomicWriteStep::Create, EACCES))
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (StepAllowed(AtomicWriteStep::Create, EACCES)) fd = CreateTemp(target, temp);
   bool ok = fd >= 0;
   if (ok) {
     failedStep = "write";
@@ -106,6 +136,72 @@ bool WriteFileAtomically(const std::string& path, const std::string& contents) {
     ::close(folder);
   }
   return true;
+}
+
+RegularFileRead ReadRegularFile(const std::string& path, std::string& contents) {
+  contents.clear();
+  const std::string name = NormalizeDataPath(path);
+  // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes.
+  int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? RegularFileRead::Missing : RegularFileRead::Failed;
+  struct stat info;
+  if (::fstat(fd, &info) != 0) {
+    ::close(fd);
+    return RegularFileRead::Failed;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return RegularFileRead::NotRegular;
+  }
+  std::vector<char> buffer(64 * 1024);
+  for (;;) {
+    ssize_t got = ::read(fd, buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      ::close(fd);
+      contents.clear();
+      return RegularFileRead::Failed;
+    }
+    if (got == 0) break;
+    contents.append(buffer.data(), static_cast<size_t>(got));
+  }
+  ::close(fd);
+  return RegularFileRead::Read;
+}
+
+UserFolderClaim::~UserFolderClaim() { Release(); }
+
+bool UserFolderClaim::Claim(const std::string& folder) {
+  Release();
+  // The folder itself is locked, so that the claim adds no file to it. A
+  // lock of this kind ends with the process, however it ends.
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return false;
+  }
+  fd_ = fd;
+  // Nobody else writes here now: every temporary file is a killed write's.
+  const int listing = ::dup(fd);
+  DIR* entries = listing >= 0 ? ::fdopendir(listing) : nullptr;
+  if (!entries && listing >= 0) ::close(listing);
+  if (entries) {
+    std::vector<std::string> stale;
+    while (dirent* entry = ::readdir(entries))
+      if (IsAtomicWriteTemp(entry->d_name)) stale.push_back(entry->d_name);
+    ::closedir(entries);
+    std::string base = folder;
+    if (!base.empty() && base.back() != '/') base += '/';
+    for (const std::string& name : stale) ::unlink((base + name).c_str());
+  }
+  return true;
+}
+
+void UserFolderClaim::Release() {
+  if (fd_ < 0) return;
+  ::close(fd_);
+  fd_ = -1;
 }
 
 }  // namespace Engine

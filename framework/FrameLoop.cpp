@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "framework/AppBase.h"
+#include "framework/AtomicFile.h"
 #include "framework/Globals.h"
 #include "framework/Graphics.h"
 #include "framework/Image.h"
@@ -24,7 +27,6 @@ FrameLoopHooks DefaultHooks() {
   FrameLoopHooks hooks;
   hooks.getTicks = [] { return SDL_GetTicks(); };
   hooks.delay = [](uint32_t ms) { SDL_Delay(ms); };
-  hooks.getMouseState = [](int* x, int* y) { return SDL_GetMouseState(x, y); };
   return hooks;
 }
 
@@ -84,16 +86,19 @@ bool HandleEvent(const SDL_Event& event, WidgetManager& widgets) {
   if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window);
   if (!WindowFocused || !WindowVisible) return true;
   switch (event.type) {
+    // Each event at its own point: under load, events queue behind later
+    // motion, and the pointer's present position would put a press where
+    // the pointer went afterwards.
     case SDL_MOUSEBUTTONDOWN:
       if (TouchPoints.size() <= 1) {
-        UpdateMousePosition();
+        StoreMousePosition(event.button.x, event.button.y);
         widgets.MouseMove(MouseX, MouseY);
         widgets.MouseDown(MouseX, MouseY, event.button.button == SDL_BUTTON_RIGHT ? -1 : 1);
       }
       break;
     case SDL_MOUSEBUTTONUP:
       if (TouchPoints.size() <= 1) {
-        UpdateMousePosition();
+        StoreMousePosition(event.button.x, event.button.y);
         widgets.MouseMove(MouseX, MouseY);
         widgets.MouseUp(MouseX, MouseY, 0);
       }
@@ -104,7 +109,7 @@ bool HandleEvent(const SDL_Event& event, WidgetManager& widgets) {
       HandleFinger(event.tfinger);
       break;
     case SDL_MOUSEMOTION:
-      UpdateMousePosition();
+      StoreMousePosition(event.motion.x, event.motion.y);
       widgets.MouseMove(MouseX, MouseY);
       break;
     case SDL_TEXTINPUT:
@@ -159,9 +164,7 @@ int ScaleToLogical(int windowCoordinate, int logicalSize, int windowSize) {
   return logicalSize * windowCoordinate / windowSize;
 }
 
-void UpdateMousePosition() {
-  int x = 0, y = 0;
-  GetFrameLoopHooks().getMouseState(&x, &y);
+void StoreMousePosition(int x, int y) {
   int lw = TheApp ? TheApp->logicalWidth : 1366, lh = TheApp ? TheApp->logicalHeight : 768;
   MouseX = ScaleToLogical(x, lw, WindowWidth);
   MouseY = ScaleToLogical(y, lh, WindowHeight);
@@ -199,6 +202,15 @@ void ClampViewPan(int logicalWidth, int logicalHeight) {
   float minX = -(w - w / ViewZoom), minY = -(h - h / ViewZoom);
   if (ViewPanX < minX) ViewPanX = minX;
   if (ViewPanY < minY) ViewPanY = minY;
+}
+
+bool QuitRequested() {
+  if (quitRequested || (TheApp && TheApp->quit)) return true;
+  // SDL turns SIGTERM, SIGINT and the window's close into SDL_QUIT, which
+  // reaches the queue on a pump; the event stays there for the frame loop.
+  if (!SDL_WasInit(SDL_INIT_EVENTS)) return false;
+  SDL_PumpEvents();
+  return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0;
 }
 
 bool RunFrame() {
@@ -241,7 +253,15 @@ bool RunFrame() {
   return true;
 }
 
+void PrepareProcessSignals() {
+  // A write past the file-size limit (ulimit -f) would end the program at
+  // once; ignored, the write fails with EFBIG like a full disk, and the save
+  // that made it is refused with a log line while the game goes on.
+  std::signal(SIGXFSZ, SIG_IGN);
+}
+
 int RunGame(int, char**, const AppFactory& createApp) {
+  PrepareProcessSignals();
   ResetFrameLoop();
   if (SDL_Init(SDL_INIT_VIDEO) < 0) FatalSdlError("Could not initialize SDL");
   SDL_Rect display;
@@ -257,8 +277,31 @@ int RunGame(int, char**, const AppFactory& createApp) {
   SDL_RenderClear(MainRenderer);
   SDL_RenderPresent(MainRenderer);
 
+  auto closeSdl = [] {
+    delete MainGraphics;
+    MainGraphics = nullptr;
+    SDL_DestroyRenderer(MainRenderer);
+    MainRenderer = nullptr;
+    SDL_DestroyWindow(MainWindow);
+    MainWindow = nullptr;
+    SDL_Quit();
+    FlushLog();
+  };
+
   MainGraphics = new Graphics;
   std::unique_ptr<AppBase> app = createApp();
+  // Two copies on one per-user folder would each save the game over the
+  // other's: the second one does not start. Until Init the application has
+  // only read its files.
+  UserFolderClaim claim;
+  const std::string folder = app->GetUserFolder();
+  if (!folder.empty() && !claim.Claim(folder)) {
+    LogError("another copy of the game is running on %s: this one does not start", folder.c_str());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, app->title.c_str(), "The game is already running.", MainWindow);
+    app.reset();
+    closeSdl();
+    return 1;
+  }
   app->Init();
   app->SetWindowed(app->windowed);
   SDL_SetWindowTitle(MainWindow, app->title.c_str());
@@ -273,14 +316,7 @@ int RunGame(int, char**, const AppFactory& createApp) {
   // context and the renderer, so both outlive it.
   app->Shutdown();
   app.reset();
-  delete MainGraphics;
-  MainGraphics = nullptr;
-  SDL_DestroyRenderer(MainRenderer);
-  MainRenderer = nullptr;
-  SDL_DestroyWindow(MainWindow);
-  MainWindow = nullptr;
-  SDL_Quit();
-  FlushLog();
+  closeSdl();
   return 0;
 }
 

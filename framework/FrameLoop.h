@@ -13,16 +13,27 @@ class AppBase;
 
 using AppFactory = std::function<std::unique_ptr<AppBase>()>;
 
-// The game's main routine; the arguments are not read. Returns the exit code.
+// The game's main routine; the arguments are not read. Returns the exit code:
+// 1 when another copy of the program holds the per-user folder (it is told in
+// a message box and nothing starts).
 int RunGame(int argc, char** argv, const AppFactory& createApp);
+
+// The process's signal set-up, first thing in RunGame: SIGXFSZ is ignored.
+void PrepareProcessSignals();
 
 // One frame; false means quit. A quit request stays: every later call (the
 // outer loop after a dialog's nested frames) answers false too.
 bool RunFrame();
 
-// Reads the pointer position and stores it, scaled to logical coordinates, in
-// MouseX, MouseY.
-void UpdateMousePosition();
+// Whether the program is to end: a quit the frame loop has seen, the
+// application's quit flag, or an SDL_QUIT waiting in the queue (a signal or
+// the window's close), which it leaves there. For code that runs long inside
+// a frame; it pumps SDL's events, so the main thread only.
+bool QuitRequested();
+
+// Stores a pointer position in window pixels, scaled to logical coordinates,
+// in MouseX, MouseY.
+void StoreMousePosition(int windowX, int windowY);
 
 // Prints "<message>: <SDL error>" and ends the process with exit code 1.
 [[noreturn]] void FatalSdlError(const char* message);
@@ -38,7 +49,6 @@ int ScaleToLogical(int windowCoordinate, int logicalSize, int windowSize);
 struct FrameLoopHooks {
   std::function<uint32_t()> getTicks;
   std::function<void(uint32_t)> delay;
-  std::function<uint32_t(int*, int*)> getMouseState;
 };
 FrameLoopHooks& GetFrameLoopHooks();
 // Back to the start state (the sticky quit request and the SDL hooks).

@@ -3,6 +3,7 @@
 #include "framework/AppBase.h"
 #include "framework/FileLayer.h"
 #include "framework/Image.h"
+#include "framework/Log.h"
 
 namespace Engine {
 
@@ -16,6 +17,14 @@ bool FileExists(const std::string& path) {
 }  // namespace
 
 Image* AppBase::GetImage(const std::string& path) {
+  Image* image = FindImage(path);
+  if (!image && missingImagesLogged_.insert(NormalizeImagePath(path)).second)
+    LogWarning("picture %s not found (as .jpg, or .gif%s)", NormalizeImagePath(path).c_str(),
+               language.empty() ? "" : StrFormat(", also under %s/", language.c_str()).c_str());
+  return image;
+}
+
+Image* AppBase::FindImage(const std::string& path) {
   std::string found;
   // Without a language the folder would be the file system's root.
   std::string localised = NormalizeImagePath(language + "/" + path);

@@ -1,6 +1,10 @@
 #include "framework/SDLMixerMusicInterface.h"
 
+#include <array>
 #include <climits>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "framework/AudioMixer.h"
 #include "framework/FileLayer.h"
@@ -21,6 +25,64 @@ int FadeMilliseconds(double speed) {
 }
 
 int Loops(bool playOnce) { return playOnce ? 1 : -1; }
+
+uint32_t OggPageCrc(const uint8_t* page, size_t size) {
+  static const auto table = [] {
+    std::array<uint32_t, 256> t{};
+    for (uint32_t i = 0; i < 256; ++i) {
+      uint32_t r = i << 24;
+      for (int k = 0; k < 8; ++k) r = r & 0x80000000u ? (r << 1) ^ 0x04C11DB7u : r << 1;
+      t[i] = r;
+    }
+    return t;
+  }();
+  uint32_t crc = 0;
+  for (size_t i = 0; i < size; ++i) {
+    // The page's own checksum field counts as zeros.
+    const uint8_t byte = i >= 22 && i < 26 ? 0 : page[i];
+    crc = (crc << 8) ^ table[((crc >> 24) ^ byte) & 0xFF];
+  }
+  return crc;
+}
+
+// An Ogg file that was cut short (a copy or a download that stopped) loads,
+// and the music stops where the file does. Its last page is then incomplete,
+// or is not marked as the stream's end. False for anything else, and for what
+// is not Ogg at all (the mixer judges that). The stream is left at its start.
+bool OggCutShort(SDL_RWops* stream) {
+  constexpr size_t kHeader = 27;
+  constexpr size_t kLongestPage = kHeader + 255 + 255 * 255;
+  const Sint64 size = SDL_RWsize(stream);
+  std::vector<uint8_t> tail;
+  bool ogg = false;
+  if (size >= static_cast<Sint64>(kHeader)) {
+    char magic[4] = {};
+    ogg = SDL_RWread(stream, magic, 1, 4) == 4 && std::memcmp(magic, "OggS", 4) == 0;
+    const Sint64 from = size > static_cast<Sint64>(kLongestPage) ? size - static_cast<Sint64>(kLongestPage) : 0;
+    tail.resize(static_cast<size_t>(size - from));
+    ogg = ogg && SDL_RWseek(stream, from, RW_SEEK_SET) == from &&
+          SDL_RWread(stream, tail.data(), 1, tail.size()) == tail.size();
+  }
+  SDL_RWseek(stream, 0, RW_SEEK_SET);
+  if (!ogg) return false;
+  // The last page is the last capture pattern that starts a page whose
+  // checksum holds, or that runs past the end of the file.
+  for (size_t at = tail.size() - 4 + 1; at-- > 0;) {
+    if (std::memcmp(&tail[at], "OggS", 4) != 0) continue;
+    if (tail.size() - at < kHeader) return true;
+    const uint8_t* page = &tail[at];
+    const size_t segments = page[26];
+    if (tail.size() - at < kHeader + segments) return true;
+    size_t length = kHeader + segments;
+    for (size_t i = 0; i < segments; ++i) length += page[kHeader + i];
+    if (tail.size() - at < length) return true;
+    const uint32_t stored =
+        uint32_t(page[22]) | uint32_t(page[23]) << 8 | uint32_t(page[24]) << 16 | uint32_t(page[25]) << 24;
+    if (page[4] != 0 || OggPageCrc(page, length) != stored) continue;
+    return (page[5] & 0x04) == 0;  // the end-of-stream flag
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -44,10 +106,15 @@ bool SDLMixerMusicInterface::LoadSong(int id, const std::string& path) {
     LogWarning("Music file %s not found", name.c_str());
     return false;
   }
+  const bool cutShort = OggCutShort(stream);
+  auto tellCutShort = [&] {
+    if (cutShort) LogWarning("Music file %s is cut short: it stops where the file ends", name.c_str());
+  };
   if (!mixer_.IsAudioOpen()) {
     // Silent: the song is known without data, so the answers stay those the
     // game gets with sound.
     SDL_RWclose(stream);
+    tellCutShort();
     songs_.emplace(id, Song());
     return true;
   }
@@ -56,6 +123,7 @@ bool SDLMixerMusicInterface::LoadSong(int id, const std::string& path) {
     LogWarning("Music file %s could not be read: %s", name.c_str(), SDL_GetError());
     return false;
   }
+  tellCutShort();
   Song song;
   song.music = music;
   if (!songs_.emplace(id, song).second) mixer_.FreeMusic(music);

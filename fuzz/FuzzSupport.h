@@ -1,5 +1,5 @@
-// Shared by the fuzz targets: the input as an SDL stream and a check of what a
-// reader returned.
+// Shared by the picture readers' fuzz targets: the input as an SDL stream and
+// a check of what a reader returned.
 #pragma once
 
 #include <SDL.h>
@@ -12,8 +12,9 @@
 
 namespace FuzzSupport {
 
-// Small enough that every run stays quick; large enough for every seed.
-constexpr size_t kMaxPixels = size_t(1) << 20;
+// The engine's own limit: a picture the game would accept is fuzzed as it
+// stands (the run's memory limit in scripts/test.sh leaves room for it).
+constexpr size_t kMaxPixels = Engine::kMaxImagePixels;
 
 // Null for no bytes (SDL makes no memory stream of them; the tests cover empty files).
 inline SDL_RWops* Stream(const uint8_t* data, size_t size) {

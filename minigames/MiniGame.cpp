@@ -77,10 +77,14 @@ KelObject* MiniGame::BindHidden(const std::string& objectName) {
   return object;
 }
 
-bool MiniGame::Covers(KelObject* object, int boardX, int boardY) {
-  if (!scene || !object) return false;
+bool MiniGame::Covers(KelObject* object, int boardX, int boardY, int threshold) {
+  return static_cast<int>(AlphaAt(object, boardX, boardY)) > threshold;
+}
+
+uint32_t MiniGame::AlphaAt(KelObject* object, int boardX, int boardY) {
+  if (!scene || !object) return 0;
   Image* picture = scene->atlas ? scene->atlas.get() : object->ownImage.get();
-  return object->PixelAt(boardX, boardY, picture, scene, false) > 0;
+  return object->PixelAt(boardX, boardY, picture, scene, false);
 }
 
 KelObject* MiniGame::ObjectAt(int x, int y, int searchSize, int threshold) {

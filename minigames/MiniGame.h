@@ -25,6 +25,7 @@
 // hint pictures.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -67,8 +68,12 @@ class MiniGame : public CEventListener {
   KelObject* BindHidden(const std::string& objectName);
   // Whether the object's picture is opaque under a point of the board (in the
   // board's own coordinates, see BoardX): the scene's atlas, else the
-  // object's own picture. Hidden objects are tested too.
-  bool Covers(KelObject* object, int boardX, int boardY);
+  // object's own picture. Hidden objects are tested too. Opaque is an alpha
+  // above the threshold.
+  bool Covers(KelObject* object, int boardX, int boardY, int threshold = 0);
+  // The alpha (0 to 255) of the object's picture under that point, from the
+  // same picture Covers looks at: for boards whose masks grade their pixels.
+  uint32_t AlphaAt(KelObject* object, int boardX, int boardY);
   // The object under a screen point (KelFile::FindObjectAt), null when none.
   KelObject* ObjectAt(int x, int y, int searchSize, int threshold);
   // The scene offset taken off a screen point: the board's own coordinates.

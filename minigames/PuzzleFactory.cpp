@@ -9,12 +9,36 @@
 #include "framework/FileLayer.h"
 #include "framework/Log.h"
 #include "framework/Random.h"
+#include "minigames/CArcSwap.h"
+#include "minigames/CBarnDoor.h"
+#include "minigames/CBomb.h"
+#include "minigames/CBookSwap.h"
+#include "minigames/CBricks.h"
+#include "minigames/CBricks1.h"
+#include "minigames/CBugPuzzle.h"
+#include "minigames/CChain.h"
+#include "minigames/CChainMove.h"
+#include "minigames/CCoinBox.h"
+#include "minigames/CColorSpiders.h"
+#include "minigames/CColorSwap.h"
+#include "minigames/CComputer.h"
+#include "minigames/CDiskJigsaw.h"
+#include "minigames/CDiskJigsaw1.h"
+#include "minigames/CELock.h"
+#include "minigames/CEscape.h"
+#include "minigames/CFireBox.h"
+#include "minigames/CFishOpen.h"
 #include "minigames/CKeypadlock.h"
 #include "minigames/CLeverBox.h"
 #include "minigames/CLeverBox1.h"
 #include "minigames/CLockPuzzle.h"
 #include "minigames/CMaze.h"
+#include "minigames/CScales.h"
 #include "minigames/CSokoban.h"
+#include "minigames/CSwapWires.h"
+#include "minigames/CTokenBox.h"
+#include "minigames/CVirus.h"
+#include "minigames/CWheel.h"
 #include "minigames/PlayerMiniGameHost.h"
 #include "scene/KelFile.h"
 
@@ -47,7 +71,7 @@ std::unique_ptr<CEventListener> ConstructLock(KelFile* board, std::unique_ptr<Mi
 }
 
 const PuzzleWord kPuzzleWords[] = {
-    {"bug", 1000, nullptr},                             // CBugPuzzle
+    {"bug", 1000, Construct<CBugPuzzle>},               // CBugPuzzle
     {"tubes", 1000, nullptr},                           // CTubes
     {"safe", 1001, nullptr},                            // CSafePuzzle
     {"safe1", 1002, nullptr},                           // CSafe1Puzzle
@@ -57,43 +81,43 @@ const PuzzleWord kPuzzleWords[] = {
     {"maze", 1006, Construct<CMaze>},                   // CMaze
     {"gears", 1007, nullptr},                           // CGears
     {"flowers", 1008, nullptr},                         // CFlowersPuzzle
-    {"barndoor", 1010, nullptr},                        // CBarnDoor
+    {"barndoor", 1010, Construct<CBarnDoor>},           // CBarnDoor
     {"ring", 1011, nullptr},                            // CRingPuzzle
     {"suitcase", 1001, nullptr},                        // CSuitcasePuzzle
     {"tvpanel", 1201, nullptr},                         // CTVPanelPuzzle
     {"keypadlock", 1001, Construct<CKeypadlock>},       // CKeypadlock
     {"onofflock", 1001, nullptr},                       // COnOffLock
-    {"bomb", 1001, nullptr},                            // CBomb
+    {"bomb", 1001, Construct<CBomb>},                   // CBomb
     {"switch", 1001, nullptr},                          // CSwitch
     {"valves", 1001, nullptr},                          // CValves
     {"fuses", 1001, nullptr},                           // CFuses
     {"02_corridor_spark", 1001, nullptr},               // CSparkEffect
     {"picklock", 1001, nullptr},                        // CPicklock
-    {"elock", 1001, nullptr},                           // CELock
-    {"scales", 1001, nullptr},                          // CScales
-    {"colorswap", 1001, nullptr},                       // CColorSwap
-    {"colorspiders", 1001, nullptr},                    // CColorSpiders
+    {"elock", 1001, Construct<CELock>},                 // CELock
+    {"scales", 1001, Construct<CScales>},               // CScales
+    {"colorswap", 1001, Construct<CColorSwap>},         // CColorSwap
+    {"colorspiders", 1001, Construct<CColorSpiders>},   // CColorSpiders
     {"tiles", 1001, nullptr},                           // CTiles
-    {"diskjigsaw", 1001, nullptr},                      // CDiskJigsaw
-    {"diskjigsaw1", 1001, nullptr},                     // CDiskJigsaw1
+    {"diskjigsaw", 1001, Construct<CDiskJigsaw>},       // CDiskJigsaw
+    {"diskjigsaw1", 1001, Construct<CDiskJigsaw1>},     // CDiskJigsaw1
     {"radio", 1001, nullptr},                           // CRadio
     {"telescope", 1001, nullptr},                       // CTelescope
     {"spider", 1001, nullptr},                          // CSpider
     {"piano", 1001, nullptr},                           // CPiano
-    {"computer", 1001, nullptr},                        // CComputer
-    {"bricks", 1010, nullptr},                          // CBricks
-    {"bricks1", 1010, nullptr},                         // CBricks1
-    {"chain", 1010, nullptr},                           // CChain
+    {"computer", 1001, Construct<CComputer>},           // CComputer
+    {"bricks", 1010, Construct<CBricks>},               // CBricks
+    {"bricks1", 1010, Construct<CBricks1>},             // CBricks1
+    {"chain", 1010, Construct<CChain>},                 // CChain
     {"MechanismFX", 1001, nullptr},                     // CMechanismFX
     {"PictureTurn", 1001, nullptr},                     // CPictureTurn
-    {"BookSwap", 1001, nullptr},                        // CBookSwap
-    {"Virus", 1001, nullptr},                           // CVirus
+    {"BookSwap", 1001, Construct<CBookSwap>},           // CBookSwap
+    {"Virus", 1001, Construct<CVirus>},                 // CVirus
     {"VScroll", 1001, nullptr},                         // CVScroll
-    {"ChainMove", 1001, nullptr},                       // CChainMove
+    {"ChainMove", 1001, Construct<CChainMove>},         // CChainMove
     {"LeverBox", 1001, Construct<CLeverBox>},           // CLeverBox
     {"LeverBox1", 1001, Construct<CLeverBox1>},         // CLeverBox1
-    {"SwapWires", 1001, nullptr},                       // CSwapWires
-    {"FireBox", 1001, nullptr},                         // CFireBox
+    {"SwapWires", 1001, Construct<CSwapWires>},         // CSwapWires
+    {"FireBox", 1001, Construct<CFireBox>},             // CFireBox
     {"Net", 1001, nullptr},                             // CNet
     {"Pressure", 1001, nullptr},                        // CPressure
     {"Plates", 1001, nullptr},                          // CPlates
@@ -101,21 +125,24 @@ const PuzzleWord kPuzzleWords[] = {
     {"Monkeys", 1001, nullptr},                         // CMonkeys
     {"Trash", 1201, nullptr},                           // CTrashPuzzle
     {"Trash1", 1201, nullptr},                          // CTrash1Puzzle
-    {"Fishopen", 1201, nullptr},                        // CFishOpen
+    {"Fishopen", 1201, Construct<CFishOpen>},           // CFishOpen
     {"Goo", 1201, nullptr},                             // CGooPuzzle
     {"StonesPair", 1001, nullptr},                      // CStonesPair
     {"HooksPair", 1001, nullptr},                       // CHooksPair
-    {"ArcSwap", 1001, nullptr},                         // CArcSwap
+    {"ArcSwap", 1001, Construct<CArcSwap>},             // CArcSwap
     {"TokenSwap", 1001, nullptr},                       // CTokenSwap
     {"TokenSwap1", 1001, nullptr},                      // CTokenSwap1
     {"TokenSwap2", 1001, nullptr},                      // CTokenSwap2
     {"Weights", 1201, nullptr},                         // CWeightsPuzzle
-    {"TokenBox", 1001, nullptr},                        // CTokenBox
-    {"Wheel", 1000, nullptr},                           // CWheel
-    {"Escape", 1000, nullptr},                          // CEscape
-    {"CoinBox", 1201, nullptr},                         // CCoinBox
+    {"TokenBox", 1001, Construct<CTokenBox>},           // CTokenBox
+    {"Wheel", 1000, Construct<CWheel>},                 // CWheel
+    {"Escape", 1000, Construct<CEscape>},               // CEscape
+    {"CoinBox", 1201, Construct<CCoinBox>},             // CCoinBox
     {"empty", CEventListener::kBare, ConstructBare},    // a bare listener
 };
+
+// One row for each of the words the story data may name.
+static_assert(sizeof(kPuzzleWords) / sizeof(kPuzzleWords[0]) == 68, "one row per PUZZLE word");
 
 const PuzzleWord* FindWord(const std::string& word) {
   for (const PuzzleWord& row : kPuzzleWords)

@@ -52,8 +52,9 @@ float WrapDegrees(float angle) {
 bool SettleOnStep(float& angle, float step, float halfStep, float turn, bool home) {
   if (step <= 0) return false;
   const float below = home ? 0 : step * std::trunc(angle / step);
+  // Sent home, a piece already there arrives again at every update: the
+  // pieces' arrival sound goes on while the others turn home.
   if (home || (below < angle && angle <= below + halfStep)) {
-    if (angle == below) return false;
     angle -= turn;
     if (angle >= below) return false;
     angle = WrapDegrees(below);
@@ -61,9 +62,12 @@ bool SettleOnStep(float& angle, float step, float halfStep, float turn, bool hom
   }
   if (below + halfStep < angle && angle < below + step) {
     angle += turn;
-    if (angle <= below + step) return false;
+    if (angle < below + step) return false;
+    // Landing on the step exactly passes nothing, so it is no arrival; but
+    // a piece that lands on 360 is at 0, or it would never equal one there.
+    const bool passed = angle > below + step;
     angle = WrapDegrees(below + step);
-    return true;
+    return passed;
   }
   return false;
 }

@@ -31,15 +31,18 @@ class TurnGrip {
   float offset_ = 0;
 };
 
-// The angle brought into 0 to 360 by whole turns.
+// The angle brought into one turn, 0 up to (never) 360, by whole turns: a
+// piece at 360 and one at 0 stand alike and must compare equal.
 float WrapDegrees(float angle);
 
 // One update of settling on steps of `step` degrees: with b the step at or
 // below the angle (or 0 when `home`), an angle up to half a step past b
 // turns back to b, one further on turns on to the next step, by `turn`
 // degrees (the frame step dt gives 100 degrees a second). An angle that
-// arrives is set to the step exactly, brought into 0 to 360, and the answer
-// is true; an angle already on a step does not move.
+// passes its step is set to the step exactly, brought into one turn, and the
+// answer is true; one that lands on it exactly is brought into one turn as
+// well (360 becomes 0). An angle already on a step does not move; sent home,
+// one at 0 arrives again.
 bool SettleOnStep(float& angle, float step, float halfStep, float turn, bool home = false);
 
 // At most one sound a second for a group of settling pieces.

@@ -131,8 +131,8 @@ void CFxVialReady::Draw(Graphics& g) {
 
 CFxVial::CFxVial(KelObject* object) : KelFx(object) {
   if (GameApp* app = FxApplication(*object)) {
-    dustImage.reset(app->AppBase::GetImage("Data/Images/dust"));
-    recipeImage.reset(app->AppBase::GetImage("Data/Images/recipe"));
+    dustImage.reset(app->AppBase::FindImage("Data/Images/dust"));
+    recipeImage.reset(app->AppBase::FindImage("Data/Images/recipe"));
   }
   SetupFxEmitter(emitter, FxEmitter::kVial);
 }

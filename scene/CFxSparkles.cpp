@@ -223,8 +223,8 @@ void CFxFoundHO::Update(float dt) {
 
 void CFxFoundHO::DrawAfter(Graphics& g) {
   GameApp* app = FxApplication(*object);
-  Image* small = app ? app->GetImage("Data/Images/dust2") : nullptr;
-  Image* large = app ? app->GetImage("Data/Images/dust") : nullptr;
+  Image* small = app ? app->FindImage("Data/Images/dust2") : nullptr;
+  Image* large = app ? app->FindImage("Data/Images/dust") : nullptr;
   g.SetDrawMode(1);
   firstEmitter.alpha = 255;
   secondEmitter.Draw(g, nullptr, large, nullptr, 0);
@@ -234,7 +234,7 @@ void CFxFoundHO::DrawAfter(Graphics& g) {
 
 CFxSleep::CFxSleep(KelObject* object) : KelFx(object) {
   SetupFxEmitter(emitter, FxEmitter::kSparks);
-  if (GameApp* app = FxApplication(*object)) sleepImage.reset(app->AppBase::GetImage("Data/Images/zzzz"));
+  if (GameApp* app = FxApplication(*object)) sleepImage.reset(app->AppBase::FindImage("Data/Images/zzzz"));
 }
 
 CFxSleep::~CFxSleep() = default;

@@ -31,7 +31,7 @@ float OffsetY(const KelObject& object) { return object.scene ? object.scene->off
 
 CFxWarp::CFxWarp(KelObject* object) : KelFx(object) {
   PlayFxSound(*object, "Magic2");
-  if (GameApp* app = FxApplication(*object)) warpImage.reset(app->AppBase::GetImage("Data/Images/warp"));
+  if (GameApp* app = FxApplication(*object)) warpImage.reset(app->AppBase::FindImage("Data/Images/warp"));
 }
 
 CFxWarp::~CFxWarp() = default;

@@ -297,8 +297,8 @@ void DrawGrid(KelObject& o, Graphics& g, Image& picture, KelFile& sc) {
 void KelFile::LoadImages() {
   if (!imagesPending) return;
   if (AppBase* application = ApplicationOf(*this)) {
-    if (!atlas) atlas.reset(application->GetImage("data/" + name + "/" + name));
-    if (!background) background.reset(application->GetImage("data/" + name + "/" + name + "_bg"));
+    if (!atlas) atlas.reset(application->FindImage("data/" + name + "/" + name));
+    if (!background) background.reset(application->FindImage("data/" + name + "/" + name + "_bg"));
   }
   imagesPending = false;
 }
@@ -451,7 +451,7 @@ void KelObject::Draw(Graphics& g, Image* picture, KelFile* inScene) {
   if (!picture) {
     if (!ownImage)
       if (AppBase* application = ApplicationOf(sc))
-        ownImage.reset(application->GetImage("data/" + sc.name + "/" + name));
+        ownImage.reset(application->FindImage("data/" + sc.name + "/" + name));
     picture = ownImage.get();
   }
 

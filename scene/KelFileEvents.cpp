@@ -176,7 +176,7 @@ Image* KelFile::HitTestPicture(KelObject& object) {
   if (atlas) return atlas.get();
   if (!object.ownImage) {
     AppBase* application = app ? static_cast<AppBase*>(app) : TheApp;
-    if (application) object.ownImage.reset(application->GetImage("data/" + name + "/" + object.name));
+    if (application) object.ownImage.reset(application->FindImage("data/" + name + "/" + object.name));
   }
   return object.ownImage.get();
 }

@@ -30,6 +30,14 @@ std::string Key(const char* prefix, size_t i) { return StrFormat("%s_%d", prefix
 
 int ReadInt(const PropertyStore& store, const std::string& key) { return TruncateToInt(store.GetNumber(key)); }
 
+// A counter of the saved game, held to what a game reaches: one at the int
+// limit would overflow with the next hint.
+int ReadCounter(const PropertyStore& store, const char* key) {
+  const float value = store.GetNumber(key);
+  if (!(value > 0)) return 0;  // NaN too
+  return value >= static_cast<float>(1 << 24) ? 1 << 24 : TruncateToInt(value);
+}
+
 // A list's count as the store gives it, bounded by the records the store
 // holds: a damaged count must not make the loader build millions of entries.
 size_t ReadCount(const PropertyStore& store, const char* key, size_t records) {
@@ -182,13 +190,13 @@ bool Player::LoadState(PropertyStore& store) {
   const size_t stringRecords = store.Strings().size();
   const size_t allRecords = stringRecords + store.Numbers().size();
 
-  fShowHelp = ReadMeter(store, "fShowHelp");
+  fShowHelp = std::clamp(ReadMeter(store, "fShowHelp"), 0.0f, 3600.0f);
   bSparkles = store.GetNumber("bSparkles") > 0;
   mSpawnLater.assign(ReadCount(store, "mSpawnLater.size", stringRecords), std::string());
   for (size_t i = 0; i < mSpawnLater.size(); ++i) mSpawnLater[i] = store.GetString(Key("mSpawnLater", i));
-  fHint = ReadMeter(store, "fHint");
-  mUsedHints = ReadInt(store, "mUsedHints");
-  mUsedSkips = ReadInt(store, "mUsedSkips");
+  fHint = std::clamp(ReadMeter(store, "fHint"), 0.0f, 1.0f);
+  mUsedHints = ReadCounter(store, "mUsedHints");
+  mUsedSkips = ReadCounter(store, "mUsedSkips");
   SF.assign(ReadCount(store, "SF.size", stringRecords), std::string());
   for (size_t i = 0; i < SF.size(); ++i) SF[i] = store.GetString(Key("SF", i));
   setVariantFlags();

@@ -52,7 +52,7 @@ ScreenSelect::ScreenSelect(GameApp* application, Player* owner)
   guiPanel = app->GetScene("gui_panel");
   FireEvent(guiPanel, "_enter", true);
   frameScene = app->GetScene("frame_big");
-  plumeImage.reset(static_cast<AppBase*>(app)->GetImage("Data/Images/plume"));
+  plumeImage.reset(static_cast<AppBase*>(app)->FindImage("Data/Images/plume"));
 }
 
 // The plume first, then every record with its scene and mini-game.

@@ -2,7 +2,8 @@
 # Builds the engine with AddressSanitizer and UndefinedBehaviorSanitizer and runs
 # every test headless (SDL's dummy video driver, dummy audio driver).
 # Before that, two more checks run:
-#  - when clang is installed, the picture readers' fuzz targets are built in
+#  - when clang is installed, the fuzz targets of every reader (pictures, masks,
+#    the property store, font descriptions, scene descriptions) are built in
 #    build/fuzz and run side by side for ENGINE_FUZZ_SECONDS (20; 0 skips them)
 #    on a seed corpus written by fuzz_seeds; a finding fails the script and its
 #    input is left in build/fuzz/findings/<target>/;
@@ -33,13 +34,20 @@ fuzz_pids=()
 if [ "$seconds" != 0 ] && command -v clang++ >/dev/null; then
   CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DENGINE_FUZZ=ON \
     -DENGINE_TESTS=OFF >/dev/null
-  cmake --build "$fuzz" -j"$jobs" --target fuzz_jpeg fuzz_tga fuzz_gif fuzz_mask fuzz_seeds >/dev/null
-  "$fuzz/fuzz/fuzz_seeds" "$fuzz/seeds"
-  for target in jpeg tga gif mask; do
+  targets=(jpeg tga gif mask store font scene)
+  cmake --build "$fuzz" -j"$jobs" --target "${targets[@]/#/fuzz_}" fuzz_seeds >/dev/null
+  ASAN_OPTIONS=detect_leaks=0 "$fuzz/fuzz/fuzz_seeds" "$fuzz/seeds"
+  for target in "${targets[@]}"; do
     # The corpus grows between runs; the seeds are written afresh each time.
     mkdir -p "$fuzz/corpus/$target" "$fuzz/findings/$target"
-    "$fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 \
-      -artifact_prefix="$fuzz/findings/$target/" "$fuzz/corpus/$target" "$fuzz/seeds/$target" \
+    # The picture readers take pictures up to the engine's limit of 2^26
+    # pixels: 256 MB of pixels, with the reader's own buffers beside them.
+    memory=2048
+    case $target in jpeg | tga | gif) memory=3072 ;; esac
+    # The readers log what they refuse: their output is closed (-close_fd_mask=2),
+    # the fuzzer's own report still reaches the log.
+    "$fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb="$memory" -close_fd_mask=2 \
+      -print_final_stats=0 -artifact_prefix="$fuzz/findings/$target/" "$fuzz/corpus/$target" "$fuzz/seeds/$target" \
       >"$fuzz/findings/$target.log" 2>&1 &
     fuzz_pids+=("$target:$!")
   done

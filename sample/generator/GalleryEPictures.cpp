@@ -505,12 +505,12 @@ SAMPLE_BOARD(GalleryMaze, "gallery_maze") {
   return sheet;
 }
 
-// The wing's note, and its sounds: a key pushed and springing back, a
-// lever's clunk, a shell's click and the walker's step.
+// The wing's note, and its sounds: keys springing back, a lever's clunk, a
+// shell's click and the walker's step. The key's push "BTN_PUSH" is wing A's
+// (GalleryAPictures.cpp), the button's "BUTTON" and the chime the hall's.
 SAMPLE_GENERATOR(GalleryWingEPictures) {
   return WriteJpegWithMask(gameFolder + "/data/pics/124", CodeNote(), true) &&
          WriteTones(gameFolder, {
-                                    {"BTN_PUSH", {7}, 0.0, 0.1},
                                     {"BTN_POP", {2, -3}, 0.04, 0.2},
                                     {"lever", {-14, -9}, 0.05, 0.25},
                                     {"SAFE_BUTTON", {10}, 0.0, 0.1},

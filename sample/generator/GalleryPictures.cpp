@@ -37,7 +37,9 @@ SAMPLE_BOARD(GallerySokoban, "gallery_sokoban") {
 
 SAMPLE_BOARD(GalleryHall, "puzzle_gallery") { return GalleryHallSheet({"sokoban", GallerySokobanBackground}); }
 
-// The box-pushing puzzle's sounds and the gallery's chime for a solved board.
+// The box-pushing puzzle's sounds, the gallery's chime for a solved board,
+// and the sounds that boards of more than one wing play: each sound file is
+// written by one generator only.
 SAMPLE_GENERATOR(GallerySounds) {
   return WriteTones(gameFolder, {
                                     {"SLIDE", {-17, -19}, 0.06, 0.3},
@@ -45,6 +47,10 @@ SAMPLE_GENERATOR(GallerySounds) {
                                     {"FOUND", {3, 7, 10}, 0.07, 0.6},
                                     {"BUTTON", {12}, 0.0, 0.12},
                                     {"gallery_solved", {0, 4, 7, 12}, 0.1, 1.0},
+                                    {"wood_slide", {-20, -18}, 0.05, 0.25},
+                                    {"computer_beep", {14}, 0.0, 0.1},
+                                    {"computer_wrong", {-7, -12}, 0.12, 0.4},
+                                    {"computer_ok", {7, 12, 19}, 0.08, 0.45},
                                 });
 }
 

@@ -8,6 +8,9 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -194,9 +197,20 @@ SAMPLE_GENERATOR(SampleSounds) {
 }
 
 bool WriteTones(const std::string& gameFolder, const std::vector<Tone>& tones) {
+  // The generators run side by side: two of them writing one file would mix
+  // their bytes, so every sound has one owner.
+  static std::mutex lock;
+  static std::map<std::string, std::string> owners;
   for (const Tone& tone : tones) {
     std::string file;
     for (char c : tone.name) file += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    {
+      std::lock_guard<std::mutex> hold(lock);
+      if (!owners.emplace(file, tone.name).second) {
+        std::fprintf(stderr, "samplegen: the sound %s is written twice; give it one generator\n", file.c_str());
+        return false;
+      }
+    }
     if (!WriteOggVorbis(gameFolder + "/sounds/" + file + ".ogg", Bells(tone.notes, tone.step, tone.seconds)))
       return false;
   }

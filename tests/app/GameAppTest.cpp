@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "app/GameApp.h"
 #include "app/PropertyStore.h"
@@ -309,4 +315,128 @@ TEST_F(UserFolderTest, ShutdownSavesOnceAndSetsQuit) {
   app.Shutdown();  // the quit path runs it again: nothing more happens
   ASSERT_TRUE(store.Load("settings"));
   EXPECT_EQ(store.GetNumber("FULLSCREEN"), 1.0f);
+}
+
+namespace {
+struct SettingsSeen {
+  float music, sfx, environment, voice;
+  bool wide, cursors, fullScreen;
+};
+
+SettingsSeen SeenBy(const GameApp& app) {
+  return {app.GetMusicVolume(), app.GetSfxVolume(), app.environmentVolume, app.voiceVolume,
+          app.widescreen,       app.customCursors,  !app.windowed};
+}
+
+// The settings as SaveSettings writes them, with these values.
+std::string SettingsBytes(float music, float sfx, float environment, float voice, bool wide, bool cursors,
+                          bool fullScreen) {
+  PropertyStore store;
+  store.SetFloat("MUSIC", music);
+  store.SetFloat("SFX", sfx);
+  store.SetFloat("ENVIRONMENT", environment);
+  store.SetFloat("VOICE", voice);
+  store.SetBool("WIDESCREEN", wide);
+  store.SetBool("CUSTOMCURSORS", cursors);
+  store.SetBool("FULLSCREEN", fullScreen);
+  return store.Serialize();
+}
+}  // namespace
+
+TEST_F(UserFolderTest, DamagedSettingsKeepTheDefaultsOfWhatTheyLost) {
+  const float nan = std::nanf("");
+  const float infinity = std::numeric_limits<float>::infinity();
+  const std::string plain = SettingsBytes(0.5f, 0.25f, 0.5f, 0.5f, false, true, true);
+  // Cut inside the SFX record: MUSIC came through, the rest was lost.
+  const std::string cut = plain.substr(0, 4 + 4 + 1 + 5 + 4 + 3);
+  struct Row {
+    const char* what;
+    std::string bytes;
+    bool warns;
+    SettingsSeen seen;
+  } rows[] = {
+      {"whole", plain, false, {0.5f, 0.25f, 0.5f, 0.5f, false, true, true}},
+      // A whole file's absent keys are saved zeros: silent and windowed.
+      {"whole with zeros", SettingsBytes(0, 0, 0, 0, false, false, false), false, {0, 0, 0, 0, false, false, false}},
+      {"cut short", cut, true, {0.5f, 1.0f, 0.75f, 0.75f, true, true, true}},
+      {"not numbers",
+       SettingsBytes(nan, infinity, -infinity, nan, true, true, true),
+       true,
+       {1.0f, 1.0f, 0.75f, 0.75f, true, true, true}},
+      {"out of range",
+       SettingsBytes(7, -0.5f, 1.01f, 100, true, false, false),
+       true,
+       {1.0f, 1.0f, 0.75f, 0.75f, true, false, false}},
+  };
+  std::string folder;
+  {
+    GameApp probe;
+    folder = probe.GetUserFolder();
+  }
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    std::ofstream(folder + "settings", std::ios::binary | std::ios::trunc) << row.bytes;
+    EngineTest::ExpectLog log;
+    GameApp app;
+    const SettingsSeen seen = SeenBy(app);
+    EXPECT_EQ(seen.music, row.seen.music);
+    EXPECT_EQ(seen.sfx, row.seen.sfx);
+    EXPECT_EQ(seen.environment, row.seen.environment);
+    EXPECT_EQ(seen.voice, row.seen.voice);
+    EXPECT_EQ(seen.wide, row.seen.wide);
+    EXPECT_EQ(seen.cursors, row.seen.cursors);
+    EXPECT_EQ(seen.fullScreen, row.seen.fullScreen);
+    EXPECT_EQ(!log.Messages().empty(), row.warns);
+    // What is saved back is what the game ran with.
+    ASSERT_TRUE(app.SaveSettings());
+    PropertyStore saved;
+    ASSERT_TRUE(saved.Load("settings"));
+    EXPECT_EQ(saved.GetNumber("SFX"), row.seen.sfx);
+    EXPECT_EQ(saved.GetNumber("VOICE"), row.seen.voice);
+  }
+}
+
+TEST_F(UserFolderTest, WithoutAPerUserFolderNothingIsWrittenAnywhere) {
+  // A file where the folder should be made: SDL cannot make the per-user folder.
+  home.Write("blocked", "");
+  setenv("XDG_DATA_HOME", home.File("blocked").c_str(), 1);
+  EngineTest::ExpectLog log;
+  GameApp app;
+  EXPECT_FALSE(app.SaveSettings());
+  PropertyStore store;
+  store.SetString("PROFILE_NAME", "Bob");
+  EXPECT_FALSE(store.Save("0.profile"));
+  EXPECT_FALSE(store.Load("settings"));
+  EXPECT_EQ(log.Messages().size(), 1u);
+  EXPECT_TRUE(log.Contains("per-user folder"));
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(game.Path())) files.push_back(entry.path().filename());
+  EXPECT_EQ(files, std::vector<std::string>{"default.xml"});
+}
+
+TEST(GameApp, VariablesFilesThatDoNotParseAreLogged) {
+  struct Row {
+    const char* defaultXml;  // null: no such file
+    const char* langXml;
+    const char* named;  // the file the one warning names; null: no warning
+  } rows[] = {
+      {"<variables><string name=\"A\" val=\"1\"/></variables>", nullptr, nullptr}, {nullptr, nullptr, nullptr},
+      {"<variables><string name=\"A\" val=\"1\"/>", nullptr, "default.xml"},       {"", nullptr, "default.xml"},
+      {"<variables/>", "<variables><string name=</variables>", "en/lang.xml"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.defaultXml ? row.defaultXml : "(none)");
+    EngineTest::TempDir dir;
+    if (row.defaultXml) dir.Write("default.xml", row.defaultXml);
+    if (row.langXml) dir.Write("en/lang.xml", row.langXml);
+    EngineTest::ScopedChdir in(dir.Path());
+    EngineTest::ExpectLog log;
+    GameApp app;
+    if (!row.named) {
+      EXPECT_TRUE(log.Messages().empty());
+      continue;
+    }
+    ASSERT_EQ(log.Messages().size(), 1u);
+    EXPECT_TRUE(log.Contains(row.named)) << log.Messages()[0];
+  }
 }

@@ -9,6 +9,7 @@
 #include "app/MainMenu.h"
 #include "app/PropertyStore.h"
 #include "app/ScriptBridge.h"
+#include "framework/FileLayer.h"
 #include "framework/Graphics.h"
 #include "scene/KelFile.h"
 #include "scene/Player.h"
@@ -173,4 +174,45 @@ TEST_F(MenuGameTest, PlayersHeldItemIsAskedForTheCursor) {
   menu.player->mScreenSelect->heldItem = &menu.player->mItems.back();
   EXPECT_TRUE(menu.PlayerHoldsItem());
   menu.player->mScreenSelect->heldItem = nullptr;
+}
+
+TEST_F(MenuGameTest, ADamagedSavedGameIsNeitherRestoredNorWrittenOver) {
+  MainMenu& menu = Menu();
+  ASSERT_TRUE(menu.NewProfile("Ann"));
+  menu.currentProfile.bDifficultySelected = true;
+  auto play = [&] {
+    Command("playgame");
+    for (int frame = 0; frame < 200 && (menu.startRequest || !menu.player); ++frame) {
+      menu.Update(1.6f);
+      menu.Draw(graphics);
+    }
+    ASSERT_TRUE(menu.player);
+    ASSERT_FALSE(menu.startRequest);
+  };
+  play();
+  menu.currentProfile.fGlobalTime = 7200;
+  menu.SaveGame();
+  std::string saved;
+  ASSERT_TRUE(ReadWholeFile(UserFile("0.profile"), saved));
+  ASSERT_EQ(ReadProfile(0).GetNumber("mScreenSelect->mID"), 4);
+  std::string damaged = saved;
+  damaged[saved.size() / 2] = static_cast<char>(damaged[saved.size() / 2] ^ 0x10);
+  WriteUserFile("0.profile", damaged);
+
+  // The next start lists Ann by her name alone; her game starts anew and is
+  // saved as another profile at the close.
+  menu.player.reset();
+  EngineTest::ExpectLog log;
+  EXPECT_EQ(menu.ScanProfiles(), 1);
+  EXPECT_EQ(Text("SAVE_GAME_1_TIME"), "");
+  play();
+  EXPECT_TRUE(log.Contains("0.profile"));
+  menu.SaveGame();
+  std::string bytes;
+  ASSERT_TRUE(ReadWholeFile(UserFile("0.profile"), bytes));
+  EXPECT_EQ(bytes, damaged);
+  PropertyStore fresh = ReadProfile(1);
+  EXPECT_EQ(fresh.GetString("PROFILE_NAME"), "Ann");
+  EXPECT_EQ(fresh.GetNumber("mScreenSelect->mID"), 4);
+  EXPECT_TRUE(fresh.LoadedWhole());
 }

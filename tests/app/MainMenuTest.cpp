@@ -1,11 +1,18 @@
 // The title screen's profiles and commands, driven as the menu script drives
 // them, over a stub menu scene and a per-user folder of the test's own.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <limits>
 #include <lua.hpp>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -158,22 +165,163 @@ TEST_F(MainMenuTest, NamesMatchIgnoringCaseEverywhere) {
   EXPECT_EQ(menu.playerName, "BOB");
 }
 
-TEST_F(MainMenuTest, AProfileThatDoesNotReadIsNeverOverwritten) {
-  // Cut short inside its first record: the store keeps nothing of it.
-  const std::string damaged = std::string("\x02\x00\x00\x00\x0c\x05PROFILE_NAME", 18);
-  WriteUserFile("0.profile", damaged);
-  WriteUserFile("1.profile", "");  // an emptied profile is free
-  {
-    EngineTest::ExpectLog log;
-    MainMenu& menu = Menu();
-    Command("newprofile", "Cara");
-    EXPECT_EQ(menu.playerName, "Cara");
-    EXPECT_TRUE(log.Contains("0.profile"));
+namespace {
+// Bob's profile of two hours as a writer without the check wrote it.
+std::string TwoHourProfile(bool checked) {
+  PropertyStore store;
+  store.SetChecked(checked);
+  store.SetString("PROFILE_NAME", "Bob");
+  store.SetString("SF_0", "door");
+  store.SetFloat("fGlobalTime", 7200);
+  store.SetInt("COINS", 40);
+  store.SetInt("mScreenSelect->mID", 4);
+  return store.Serialize();
+}
+
+std::string Changed(std::string bytes, size_t at, unsigned char value) {
+  bytes[at] = static_cast<char>(value);
+  return bytes;
+}
+}  // namespace
+
+TEST_F(MainMenuTest, AProfileThatDoesNotLoadWholeIsNeverOverwritten) {
+  const std::string plain = TwoHourProfile(false);
+  const std::string checked = TwoHourProfile(true);
+  ASSERT_EQ(plain[21], 4);  // the length of "SF_0"
+  struct Row {
+    const char* what;
+    std::string bytes;
+    std::string listedName;  // what the title lists, by the name alone
+  } rows[] = {
+      // Cut short inside its first record: the store keeps nothing of it.
+      {"cut in its first record", std::string("\x02\x00\x00\x00\x0c\x05PROFILE_NAME", 18), ""},
+      {"a length byte changed", Changed(plain, 21, 255), "Bob"},
+      {"bytes after its end", plain + "??", "Bob"},
+      {"a changed value under its check", Changed(checked, checked.size() - 1, 0x41), "Bob"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    for (int n = 0; n < 5; ++n) std::remove(UserFile(StrFormat("%d.profile", n)).c_str());
+    WriteUserFile("0.profile", row.bytes);
+    WriteUserFile("1.profile", "");  // an emptied profile is free
+    MainMenu* menu = nullptr;
+    std::unique_ptr<MainMenu> owned;
+    {
+      EngineTest::ExpectLog log;
+      owned = std::make_unique<MainMenu>(&App());
+      menu = owned.get();
+      EXPECT_TRUE(log.Contains("0.profile"));
+    }
+    EXPECT_EQ(Text("SAVE_GAME_1"), row.listedName);
+    EXPECT_EQ(Text("SAVE_GAME_1_TIME"), "");
+    EXPECT_EQ(Eval("SAVE_GAME_SIZE"), 1);
+    {
+      // The player goes on as Bob: the game is saved as another profile.
+      EngineTest::ExpectLog log;
+      menu->playerName = "Bob";
+      menu->ScanProfiles();
+      EXPECT_TRUE(menu->SaveProfile("Bob", true));
+      EXPECT_FALSE(menu->LoadProfile("Cara"));
+    }
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(UserFile("0.profile"), bytes));
+    EXPECT_EQ(bytes, row.bytes);
+    EXPECT_EQ(ReadProfile(1).GetString("PROFILE_NAME"), "Bob");
+    // The whole profile of the name is the one chosen from now on.
+    {
+      EngineTest::ExpectLog log;
+      EXPECT_EQ(menu->ScanProfiles(), 2);
+      EXPECT_EQ(menu->currentProfile.fileName, "1.profile");
+      EXPECT_TRUE(menu->SaveProfile("Bob", true));
+    }
+    ASSERT_TRUE(ReadWholeFile(UserFile("0.profile"), bytes));
+    EXPECT_EQ(bytes, row.bytes);
+    owned.reset();
   }
-  std::string bytes;
-  ASSERT_TRUE(ReadWholeFile(UserFile("0.profile"), bytes));
-  EXPECT_EQ(bytes, damaged);
-  EXPECT_EQ(ReadProfile(1).GetString("PROFILE_NAME"), "Cara");
+}
+
+TEST_F(MainMenuTest, AOneByteChangeAnywhereInAProfileNeverChangesIt) {
+  MainMenu& menu = Menu();
+  ASSERT_TRUE(menu.NewProfile("Bob"));
+  menu.currentProfile.fGlobalTime = 7200;
+  menu.currentProfile.COINS = 40;
+  ASSERT_TRUE(menu.SaveProfile("Bob", true));
+  std::string saved;
+  ASSERT_TRUE(ReadWholeFile(UserFile("0.profile"), saved));
+  for (size_t at = 0; at < saved.size(); ++at) {
+    const std::string damaged = Changed(saved, at, static_cast<unsigned char>(saved[at] ^ 0xFF));
+    WriteUserFile("0.profile", damaged);
+    std::remove(UserFile("1.profile").c_str());
+    EngineTest::ExpectLog log;
+    // What a start and a close do with the player's profile.
+    menu.playerName = "Bob";
+    menu.ScanProfiles();
+    menu.LoadProfile("Bob");
+    menu.SaveProfile("Bob", true);
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(UserFile("0.profile"), bytes));
+    ASSERT_EQ(bytes, damaged) << "byte " << at;
+  }
+}
+
+TEST_F(MainMenuTest, ProfileValuesAreHeldToTheRangesAGameReaches) {
+  const float infinity = std::numeric_limits<float>::infinity();
+  struct Row {
+    float seconds;
+    const char* text;
+    float coins;
+    int heldCoins;
+  } rows[] = {
+      {infinity, "00:00", -3, 0},     {std::nanf(""), "00:00", std::nanf(""), 0}, {-3600, "00:00", 1e30f, 1 << 24},
+      {1e30f, "99999:00", 12.7f, 12}, {-infinity, "00:00", -infinity, 0},
+  };
+  for (int n = 0; n < 5; ++n)
+    WriteProfile(n, StrFormat("P%d", n),
+                 {{"fGlobalTime", rows[n].seconds}, {"COINS", rows[n].coins}, {"mDifficulty", rows[n].coins}});
+  MainMenu& menu = Menu();
+  for (int n = 0; n < 5; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(Text(StrFormat("SAVE_GAME_%d_TIME", n + 1)), rows[n].text);
+    const ProfileRecord& record = menu.profiles[static_cast<size_t>(n)];
+    EXPECT_EQ(record.COINS, rows[n].heldCoins);
+    EXPECT_EQ(record.mDifficulty, rows[n].heldCoins);
+    EXPECT_TRUE(std::isfinite(record.fGlobalTime));
+    EXPECT_GE(record.fGlobalTime, 0);
+  }
+}
+
+TEST_F(MainMenuTest, FifosInPlaceOfThePerUserFilesDoNotHoldTheStart) {
+  char* folder = SDL_GetPrefPath("Brisk Heron Works", "Menu Test");
+  ASSERT_NE(folder, nullptr);
+  const std::string path = folder;
+  SDL_free(folder);
+  for (const char* name : {"settings", "last.profile", "0.profile"})
+    ASSERT_EQ(mkfifo((path + name).c_str(), 0600), 0) << name;
+  // An open that waited for a writer would hang here; the alarm ends the test instead.
+  alarm(20);
+  EngineTest::ExpectLog log;
+  MainMenu& menu = Menu();
+  alarm(0);
+  for (const char* name : {"settings", "last.profile", "0.profile"}) EXPECT_TRUE(log.Contains(path + name)) << name;
+  EXPECT_TRUE(menu.profiles.empty());
+  EXPECT_EQ(menu.playerName, "Player");
+}
+
+TEST_F(MainMenuTest, WithoutAPerUserFolderTheTitleStillWorks) {
+  home.Write("blocked", "");
+  setenv("XDG_DATA_HOME", home.File("blocked").c_str(), 1);
+  EngineTest::ExpectLog log;
+  MainMenu& menu = Menu();
+  EXPECT_FALSE(menu.NewProfile("Ann"));
+  Command("savegame");
+  Command("deleteprofile", "1");
+  EXPECT_EQ(menu.playerName, "Ann");
+  EXPECT_TRUE(menu.profiles.empty());
+  EXPECT_EQ(log.Messages().size(), 1u);
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(game.Path())) files.push_back(entry.path().filename());
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{"data", "default.xml", "en"}));
 }
 
 TEST_F(MainMenuTest, TimePlayedShowsHoursAndMinutes) {
@@ -357,7 +505,14 @@ TEST_F(MainMenuTest, ProfileRecordKeysAreExactAndWithoutZeros) {
   const std::vector<std::string> expected = {"PROFILE_NAME=Ann", "EXTRA_0=1",        "EXTRA_2=1", "EXTRA_3=1",
                                              "EXTRA_4=1",        "EXTRA_5=1",        "ACH_4=1",   "MC=3",
                                              "TOTALCOINS=12",    "fGlobalTime=90.5", "SGPage=2"};
-  EXPECT_EQ(ProfileRecords(0), expected);
+  std::vector<std::string> records = ProfileRecords(0);
+  // First the check of the file's bytes, 8 hex digits.
+  ASSERT_FALSE(records.empty());
+  EXPECT_EQ(records[0].size(), std::string("CHECKSUM=").size() + 8);
+  EXPECT_EQ(records[0].rfind("CHECKSUM=", 0), 0u) << records[0];
+  EXPECT_EQ(records[0].find_first_not_of("0123456789abcdef", 9), std::string::npos) << records[0];
+  records.erase(records.begin());
+  EXPECT_EQ(records, expected);
 }
 
 TEST_F(MainMenuTest, TheMenuScriptsFirstEnterReachesTheMenu) {

@@ -1,18 +1,24 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <sstream>
 
 #include "app/PropertyStore.h"
 #include "framework/AtomicFile.h"
+#include "framework/FrameLoop.h"
+#include "framework/Log.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -33,6 +39,13 @@ std::string Uint32Bytes(uint32_t v) {
   std::string s;
   for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
   return s;
+}
+
+std::vector<std::string> FilesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 std::string Hex(const std::string& bytes) {
@@ -337,7 +350,7 @@ TEST(PropertyStore, FailedSaveLeavesTheOldFileWhole) {
     Engine::SetAtomicWriteFaultHook(nullptr);
     EXPECT_TRUE(log.Contains("Could not save " + path)) << static_cast<int>(failing);
     EXPECT_EQ(ReadBytes(path), oldBytes) << static_cast<int>(failing);
-    EXPECT_FALSE(std::filesystem::exists(Engine::AtomicWriteTempPath(path))) << static_cast<int>(failing);
+    EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{"settings"}) << static_cast<int>(failing);
   }
   EXPECT_TRUE(fresh.Save(path));
   EXPECT_EQ(ReadBytes(path), fresh.Serialize());
@@ -479,5 +492,156 @@ TEST(PropertyStore, KillBeforeAnyStepOfASaveKeepsTheOldFile) {
     // The temporary file the killed save left behind does not disturb the next one.
     ASSERT_TRUE(b.Save(path));
     EXPECT_EQ(ReadBytes(path), b.Serialize());
+  }
+}
+
+TEST(PropertyStore, BytesAfterTheLastRecordMarkTheFileDamaged) {
+  EngineTest::TempDir dir;
+  const std::string golden = ReadBytes(std::string(TEST_DATA_DIR) + "/property_store_golden.bin");
+  WriteBytes(dir.File("longer"), golden + "xyz");
+  PropertyStore store;
+  EngineTest::ExpectLog log;
+  ASSERT_TRUE(store.Load(dir.File("longer")));
+  EXPECT_FALSE(store.LoadedWhole());
+  EXPECT_TRUE(log.Contains(dir.File("longer")));
+  EXPECT_EQ(store.GetString("NAME"), "Bob");
+  EXPECT_EQ(store.GetNumber("LEVEL"), 3.0f);
+  ASSERT_TRUE(store.Load(std::string(TEST_DATA_DIR) + "/property_store_golden.bin"));
+  EXPECT_TRUE(store.LoadedWhole());
+}
+
+TEST(PropertyStore, CheckedFileTellsEveryChangedByte) {
+  PropertyStore written;
+  written.SetChecked(true);
+  written.SetString("PROFILE_NAME", "Bob");
+  written.SetString("SF_0", "door_open");
+  written.SetFloat("fGlobalTime", 7265.5f);
+  written.SetInt("mScreenSelect->mID", 4);
+  written.SetInt("COINS", 12);
+  const std::string bytes = written.Serialize();
+
+  PropertyStore loaded;
+  ASSERT_TRUE(loaded.Parse(bytes));
+  EXPECT_TRUE(loaded.LoadedWhole());
+  // The check is the file's own: readers see only the values.
+  EXPECT_EQ(loaded.Strings(), (std::map<std::string, std::string>{{"PROFILE_NAME", "Bob"}, {"SF_0", "door_open"}}));
+  EXPECT_EQ(loaded.Numbers().size(), 3u);
+
+  // Every byte, changed in any of these ways, makes the file read as damaged.
+  const std::function<unsigned char(unsigned char)> changes[] = {
+      [](unsigned char b) { return static_cast<unsigned char>(b ^ 0x01); },
+      [](unsigned char b) { return static_cast<unsigned char>(b ^ 0x80); },
+      [](unsigned char b) { return static_cast<unsigned char>(b ^ 0xFF); },
+      [](unsigned char) { return static_cast<unsigned char>(255); },
+      [](unsigned char) { return static_cast<unsigned char>(0); },
+  };
+  for (size_t at = 0; at < bytes.size(); ++at) {
+    for (const auto& change : changes) {
+      std::string damaged = bytes;
+      damaged[at] = static_cast<char>(change(static_cast<unsigned char>(bytes[at])));
+      if (damaged == bytes) continue;
+      PropertyStore store;
+      EXPECT_FALSE(store.Parse(damaged)) << "byte " << at << " as " << int(static_cast<unsigned char>(damaged[at]));
+      EXPECT_FALSE(store.LoadedWhole()) << at;
+    }
+  }
+  // Without the check (a file of an earlier writer) the same bytes stay whole.
+  written.SetChecked(false);
+  ASSERT_TRUE(loaded.Parse(written.Serialize()));
+  EXPECT_EQ(loaded.Strings().size(), 2u);
+}
+
+TEST(PropertyStore, AFifoIsNeitherReadNorWaitedFor) {
+  EngineTest::TempDir dir;
+  const std::string path = dir.File("settings");
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  // A load that waited for a writer would hang here; the alarm ends the test instead.
+  alarm(20);
+  PropertyStore store;
+  EngineTest::ExpectLog log;
+  EXPECT_FALSE(store.Load(path));
+  alarm(0);
+  EXPECT_TRUE(log.Contains(path));
+  EXPECT_TRUE(log.Contains("not a regular file"));
+  // A save puts a regular file in its place.
+  store.SetString("NAME", "Bob");
+  ASSERT_TRUE(store.Save(path));
+  ASSERT_TRUE(store.Load(path));
+  EXPECT_EQ(store.GetString("NAME"), "Bob");
+}
+
+TEST(PropertyStore, SavePastTheFileSizeLimitFailsAndTheProgramGoesOn) {
+  // In a child process under a 4 KB limit (ulimit -f): with the program's
+  // signal set-up, the save fails with a log line and the old file stays;
+  // without it the first large write ends the process.
+  struct Row {
+    bool prepared;
+  } rows[] = {{true}, {false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.prepared ? "signals prepared" : "default signals");
+    EngineTest::TempDir dir;
+    const std::string path = dir.File("0.profile");
+    PropertyStore old;
+    old.SetString("PROFILE_NAME", "Bob");
+    ASSERT_TRUE(old.Save(path));
+    const std::string oldBytes = ReadBytes(path);
+    PropertyStore large;
+    for (int i = 0; i < 100; ++i) large.SetString("KEY" + std::to_string(i), std::string(200, 'v'));
+    int logPipe[2];
+    ASSERT_EQ(pipe(logPipe), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(logPipe[0]);
+      if (row.prepared) Engine::PrepareProcessSignals();
+      struct rlimit limit = {4096, 4096};
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(3);
+      Engine::SetLogListener([&](Engine::LogLevel, const std::string& message) {
+        if (write(logPipe[1], message.data(), message.size()) < 0) _exit(4);
+      });
+      const bool saved = large.Save(path);
+      _exit(saved ? 1 : 0);
+    }
+    close(logPipe[1]);
+    std::string logged;
+    char buffer[512];
+    for (ssize_t got; (got = read(logPipe[0], buffer, sizeof buffer)) > 0;) logged.append(buffer, size_t(got));
+    close(logPipe[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    if (row.prepared) {
+      ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+      EXPECT_EQ(WEXITSTATUS(status), 0);
+      EXPECT_NE(logged.find("Could not save " + path), std::string::npos) << logged;
+      EXPECT_NE(logged.find(std::strerror(EFBIG)), std::string::npos) << logged;
+    } else {
+      ASSERT_TRUE(WIFSIGNALED(status));
+      EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    }
+    EXPECT_EQ(ReadBytes(path), oldBytes);
+  }
+}
+
+TEST(PropertyStore, AValueThatLooksLikeTheCheckStaysAValue) {
+  // Stores without a check whose first record is, or is one byte from, the
+  // check record: they save and load back whole, with every value.
+  const std::string key = PropertyStore::kCheckKey;
+  std::string nearKey = key;
+  nearKey.back() = 'X';
+  struct Row {
+    std::string key, value;
+  } rows[] = {{key, "0123abcd"}, {nearKey, "0123abcd"}, {key, "not eight digits"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.key + "=" + row.value);
+    PropertyStore store;
+    store.SetString(row.key, row.value);
+    store.SetString("PROFILE_NAME", "Bob");
+    store.SetInt("COINS", 3);
+    PropertyStore loaded;
+    EXPECT_TRUE(loaded.Parse(store.Serialize()));
+    EXPECT_TRUE(loaded.LoadedWhole());
+    EXPECT_EQ(loaded.GetString(row.key), row.value);
+    EXPECT_EQ(loaded.GetString("PROFILE_NAME"), "Bob");
+    EXPECT_EQ(loaded.GetNumber("COINS"), 3.0f);
   }
 }

@@ -1,16 +1,28 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cmath>
+#include <functional>
 #include <lua.hpp>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/DialogModal.h"
 #include "app/GameApp.h"
 #include "app/ScriptBridge.h"
 #include "app/ScriptFunctions.h"
+#include "framework/AppBase.h"
+#include "framework/FrameLoop.h"
+#include "framework/Globals.h"
+#include "framework/Log.h"
 #include "framework/Random.h"
+#include "framework/Widget.h"
+#include "framework/WidgetManager.h"
 #include "scene/KelFile.h"
 #include "scene/KelObject.h"
 #include "tests/support/TestSupport.h"
@@ -369,9 +381,9 @@ TEST_F(ScriptBridgeTest, DelayWithoutCodeQueuesNothing) {
   EXPECT_EQ(DelayedCommandCount(), 1u);
 }
 
-TEST_F(ScriptBridgeTest, CommandQueuedByARunningCommandHasThisFrameSubtracted) {
-  // Frames of 0.02 s. The inner command is queued during frame 1 with 0.03 s:
-  // frame 1's time comes off at once, so it runs in frame 2, not 3.
+TEST_F(ScriptBridgeTest, CommandQueuedByARunningCommandWaitsForTheNextFrame) {
+  // Frames of 0.02 s. The commands queued during frame 1 count their time
+  // from frame 2: the one of 0.01 s runs in frame 2, the one of 0.03 s in 3.
   RunScriptString("log = '' frame = 0");
   RunScriptString(
       "delay(0, \"log = log .. 'outer' .. frame .. ' ' "
@@ -381,7 +393,7 @@ TEST_F(ScriptBridgeTest, CommandQueuedByARunningCommandHasThisFrameSubtracted) {
     RunScriptString("frame = " + std::to_string(frame));
     UpdateScriptFrame(2);
   }
-  EXPECT_EQ(GlobalText("log"), "outer1 same1 inner2 ");
+  EXPECT_EQ(GlobalText("log"), "outer1 same2 inner3 ");
   EXPECT_EQ(DelayedCommandCount(), 0u);
 }
 
@@ -431,7 +443,10 @@ TEST_F(ScriptBridgeTest, DialogOpenedByADelayedCommandDoesNotRunItAgain) {
   UpdateScriptFrame(2);
   EXPECT_EQ(GetScriptNumber("dialogs"), 1);
   EXPECT_EQ(GetScriptNumber("later"), 1);
-  EXPECT_EQ(GetScriptNumber("nestedlater"), 1);  // queued after the dialog closed, run by this same walk
+  EXPECT_EQ(GetScriptNumber("nestedlater"), 0);  // queued after the dialog closed: it waits for the next frame
+  EXPECT_EQ(DelayedCommandCount(), 1u);
+  UpdateScriptFrame(2);
+  EXPECT_EQ(GetScriptNumber("nestedlater"), 1);
   EXPECT_EQ(DelayedCommandCount(), 0u);
   for (int i = 0; i < 5; ++i) UpdateScriptFrame(2);
   EXPECT_EQ(GetScriptNumber("dialogs"), 1);
@@ -831,4 +846,180 @@ TEST_F(ScriptSettingsTest, AltEnterCallsTheScriptsHandlerWithoutContext) {
   Frames(3);
   EXPECT_EQ(app->switches, 1);
   EXPECT_TRUE(app->windowed);
+}
+
+TEST_F(ScriptBridgeTest, DelayZeroThatQueuesItselfRunsOnceAFrame) {
+  // Were it run again in the same frame, the frame would never end: the alarm
+  // ends the test instead.
+  alarm(20);
+  ASSERT_TRUE(RunScriptString("ticks = 0 function tick() ticks = ticks + 1 delay(0, 'tick()') end tick()"));
+  for (int frame = 1; frame <= 3; ++frame) {
+    UpdateScriptFrame(1.6f);
+    EXPECT_EQ(GetScriptNumber("ticks"), frame + 1);
+    EXPECT_EQ(DelayedCommandCount(), 1u);
+  }
+  alarm(0);
+}
+
+TEST_F(ScriptBridgeTest, ErrorsThatAreNotTextsAreLoggedWithTheirPlace) {
+  dir.Write("data/lua/raise.lua", "x = 1\nerror({code = 5})\n");
+  dir.Write("data/lua/later.lua", "function later()\n  local t = {}\n  error(true)\nend\n");
+  RunScriptFile("data/lua/later.lua");
+  struct Row {
+    std::function<void()> run;
+    std::vector<std::string> logged;  // each in the one line
+  } rows[] = {
+      {[] { RunScriptFile("data/lua/raise.lua"); }, {"data/lua/raise.lua", "data/lua/raise.lua:2:", "table value"}},
+      {[] { CallScriptFunction("later", nullptr, nullptr); }, {"function later", "data/lua/later.lua:3:", "boolean"}},
+      // A __tostring that raises again is never called.
+      {[] { RunScriptString("\n\nerror(setmetatable({}, {__tostring = function() error('again') end}))"); },
+       {"script text", ":3: (error object is a table value)"}},
+      {[] { RunScriptString("error()"); }, {"script text", ":1: (error object is a nil value)"}},
+      {[] { RunScriptString("error('plain', 0)"); }, {"script text: plain"}},
+  };
+  for (const Row& row : rows) {
+    EngineTest::ExpectLog log;
+    row.run();
+    ASSERT_EQ(log.Messages().size(), 1u);
+    for (const std::string& part : row.logged) EXPECT_TRUE(log.Contains(part)) << log.Messages()[0] << " / " << part;
+  }
+  EXPECT_EQ(lua_gettop(ScriptState()), 0);
+}
+
+namespace {
+class ShortCallLimit : public ScriptBridgeTest {
+ protected:
+  void SetUp() override {
+    SetLongestScriptCall(0.5);
+    ScriptBridgeTest::SetUp();
+    // A call that is never ended would hang the test: the alarm ends it instead.
+    alarm(60);
+  }
+  void TearDown() override {
+    alarm(0);
+    ScriptBridgeTest::TearDown();
+    SetLongestScriptCall(0);
+  }
+};
+
+// A dialog that waits for the player: frames for a while, inside the call.
+int WaitForThePlayer(lua_State*) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(700);
+  while (std::chrono::steady_clock::now() < until) {
+    RestartScriptClock();
+    UpdateScriptFrame(1.6f);
+    RunScriptString("frames = (frames or 0) + 1");
+    usleep(10000);
+  }
+  return 0;
+}
+}  // namespace
+
+TEST_F(ShortCallLimit, ARunawayCallEndsWithItsPlaceOnceItRanTooLong) {
+  struct Row {
+    const char* code;
+  } rows[] = {
+      {"while true do end"},
+      // The script's own pcall does not keep the loop going.
+      {"while true do pcall(function() while true do end end) end"},
+      {"local function f() return f() end\nwhile true do pcall(f) end"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.code);
+    EngineTest::ExpectLog log;
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_FALSE(RunScriptString(row.code));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    ASSERT_FALSE(log.Messages().empty());
+    EXPECT_TRUE(log.Contains("script stopped: it ran too long")) << log.Messages()[0];
+    EXPECT_TRUE(log.Contains("[string \"")) << log.Messages()[0];
+    // The next call runs as usual, and a call of some length within the bound
+    // (past the moment the hook is set for it, on a busy machine too) is left alone.
+    EXPECT_TRUE(RunScriptString("n = 0 for i = 1, 200000 do n = n + i end"));
+    EXPECT_EQ(log.Messages().size(), 1u);
+  }
+}
+
+TEST_F(ShortCallLimit, TheFramesOfAModalDialogAreNotTheCallsTime) {
+  lua_register(ScriptState(), "waitforplayer", WaitForThePlayer);
+  EXPECT_TRUE(RunScriptString("waitforplayer() for i = 1, 100000 do end done = 1"));
+  EXPECT_EQ(GetScriptNumber("done"), 1);
+  EXPECT_GT(GetScriptNumber("frames"), 10);
+}
+
+namespace {
+// Hands every frame to the scripts, as the Board does, and starts the given
+// code in the first one.
+class ScriptFrames : public Widget {
+ public:
+  ScriptFrames(std::string code, int ready) : code_(std::move(code)), ready_(ready) {}
+  void Update(float step) override {
+    UpdateScriptFrame(step);
+    if (code_.empty()) return;
+    const std::string code = code_;
+    code_.clear();
+    char c = 1;
+    if (write(ready_, &c, 1) != 1) _exit(3);
+    RunScriptString(code);
+  }
+
+ private:
+  std::string code_;
+  int ready_;
+};
+}  // namespace
+
+TEST(ScriptBridgeQuit, RunawayScriptsEndOnSigtermWithinASecond) {
+  struct Row {
+    const char* what;
+    const char* code;
+  } rows[] = {
+      {"a loop without end", "while true do end"},
+      {"a delay of 0 that queues itself again", "function tick() delay(0, 'tick()') end tick()"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // The real program's way: SDL turns the signal into a quit, the frame loop ends.
+      close(ready[0]);
+      SetLogListener([](LogLevel, const std::string&) {});
+      if (SDL_Init(SDL_INIT_VIDEO) != 0) _exit(4);
+      SDL_Window* window = SDL_CreateWindow("", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
+      MainRenderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+      if (!MainRenderer) _exit(5);
+      AppBase app;
+      ScriptFrames frames(row.code, ready[1]);
+      app.widgetManager->AddWidget(&frames);
+      InitScripting();
+      while (RunFrame()) {
+      }
+      _exit(0);
+    }
+    close(ready[1]);
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    close(ready[0]);
+    usleep(300000);  // well into the runaway part
+    const auto sent = std::chrono::steady_clock::now();
+    kill(child, SIGTERM);
+    int status = 0;
+    pid_t ended = 0;
+    while ((ended = waitpid(child, &status, WNOHANG)) == 0 &&
+           std::chrono::steady_clock::now() - sent < std::chrono::seconds(5))
+      usleep(10000);
+    const auto took = std::chrono::steady_clock::now() - sent;
+    if (ended == 0) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      ADD_FAILURE() << "the program did not end on SIGTERM";
+      continue;
+    }
+    EXPECT_LT(took, std::chrono::seconds(1));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+  }
 }

@@ -217,7 +217,12 @@ TEST_F(ScriptDataFunctions, DrawImageStretchesAndTints) {
   graphics.SetDrawMode(1);
   Run("drawimage('pics/white', 10, 20)");
   Run("drawimage('pics/white', 100, 100, 20, 10, 0, 255, 0)");
-  Run("drawimage('nothing', 0, 0)");
+  {
+    // A picture a script names that is not there draws nothing, with a warning.
+    EngineTest::ExpectLog log;
+    Run("drawimage('nothing', 0, 0)");
+    EXPECT_TRUE(log.Contains("picture nothing not found"));
+  }
   graphics.EndFrame();
   EXPECT_EQ(PixelAt(11, 21), Color(255, 255, 255, 255));
   EXPECT_EQ(PixelAt(13, 23), Color(255, 255, 255, 255));
@@ -299,6 +304,7 @@ TEST_F(ScriptDataFunctions, ImageDataAndSize) {
       {"getimagedata('pics/dots', -1, 0)", false},
       {"getimagedata('nothing')", false},
   };
+  EngineTest::ExpectLog missing;  // 'nothing' is not there
   for (const Row& row : rows) {
     SCOPED_TRACE(row.call);
     Run(std::string("d = ") + row.call);
@@ -317,6 +323,7 @@ TEST_F(ScriptDataFunctions, ImageDataAndSize) {
   EXPECT_EQ(Number("h"), 2);
   EXPECT_EQ(Text("math.type(w)"), "integer");
   EXPECT_TRUE(IsNil("getimagesize('nothing')"));
+  EXPECT_EQ(missing.Messages().size(), 1u);  // once for the name
 }
 
 // A picture that is there but does not decode measures 0 by 0, so that the
@@ -330,7 +337,9 @@ TEST_F(ScriptDataFunctions, ImageSizeOfAPictureThatDoesNotDecodeIsZero) {
   EXPECT_EQ(Number("w"), 0);
   EXPECT_EQ(Number("h"), 0);
   EXPECT_EQ(Text("math.type(h)"), "integer");
+  EngineTest::ExpectLog log;
   EXPECT_TRUE(IsNil("getimagesize('pics/missing')"));
+  EXPECT_TRUE(log.Contains("picture pics/missing not found"));
 }
 
 TEST_F(ScriptDataFunctions, StringWidthTakesTheSmallFontWhenTheContextHasNone) {

@@ -76,6 +76,7 @@ TEST_F(ScriptDialogFunctions, EveryFunctionAnswersNothingWithoutWhatItNeeds) {
       "setstring()",
       "getstring()",
   };
+  EngineTest::ExpectLog log;  // the picture 'a' is not there
   for (const char* call : calls) {
     SCOPED_TRACE(call);
     EXPECT_EQ(Number(std::string("select('#', ") + call + ")"), 0);

@@ -323,6 +323,43 @@ TEST_F(ScriptSceneFunctions, FindObjectByNameAndByPixel) {
   EXPECT_EQ(Number("findobjectat(100, 100)"), 0);
 }
 
+TEST_F(ScriptSceneFunctions, DefaultPointsAreTheScriptGlobalsMxAndMy) {
+  dir.Write("data/lua/room.lua", R"(
+    class_room = {}
+    function class_room._mousedown_b() pressed = 'b' end
+    function class_room._mouseup_b() released = 'b' end
+  )");
+  KelFile& scene = MakeScene("room", {"a", "b"});
+  scene.objects[1]->x = 200;
+  uint32_t* pixels = scene.atlas->GetPixels();
+  for (int y = 0; y < 10; ++y)
+    for (int x = 10; x < 20; ++x) pixels[y * 64 + x] = 0x40FFFFFFu;
+  SetScriptContext(&scene, nullptr);
+  // The last mouse event was far from b; the script points at b itself.
+  SetScriptMouse(500, 500, 1);
+  struct Row {
+    const char* globals;
+    const char* expression;
+    const char* expected;
+  } rows[] = {
+      {"mx, my = 200, 100", "findobjectat()", "1"},
+      {"mx, my = 200.7, 100.2", "findobjectat()", "1"},
+      {"mx, my = 200, 100", "getobjectalpha(1)", "64"},
+      {"mx, my = 200, 100", "(function() pressed = nil action('_mousedown') return pressed end)()", "b"},
+      {"mx, my = 200, 100", "(function() released = nil action('_mouseup') return released end)()", "b"},
+      {"mx, my = 100, 100", "findobjectat()", "0"},
+      // A global that is not a number leaves the last event's point.
+      {"mx, my = 'left', {}", "findobjectat()", "nil"},
+      {"mx, my = 'left', {}", "getobjectalpha(1)", "0"},
+      {"mx, my = nil, nil", "(function() pressed = nil action('_mousedown') return pressed end)()", "nil"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.globals) + " / " + row.expression);
+    Run(row.globals);
+    EXPECT_EQ(Text(std::string("tostring((") + row.expression + "))"), row.expected);
+  }
+}
+
 // A scene without an atlas: the object's own picture answers, before the
 // object has ever been drawn, as it does for a click.
 TEST_F(ScriptSceneFunctions, ObjectAlphaWithoutAnAtlasLoadsTheObjectsOwnPicture) {

@@ -87,12 +87,14 @@ matches() {
   local values
   values=$(convert "$picture" -format "$format" info: 2>/dev/null) || return 1
   seen=""
+  seen_values=""
   local ok=0 i=0 value
   for value in $values; do
     probe=${*:$((i + 1)):1}
     IFS=, read -r x y r g b <<<"$probe"
     IFS=, read -r vr vg vb <<<"$value"
     seen+="($x,$y)=$vr,$vg,$vb[want $r,$g,$b] "
+    seen_values+="$vr,$vg,$vb "
     for d in $((vr - r)) $((vg - g)) $((vb - b)); do
       [ "${d#-}" -le "${tolerance:-30}" ] || ok=1
     done
@@ -101,7 +103,25 @@ matches() {
   return $ok
 }
 
-# Waits until the screen matches the probes: wait_for <what> <seconds> <probes...>.
+# Whether two of matches' readings of the same probes ("r,g,b ...") saw the
+# same colours, each channel within 3.
+still() {
+  local a b i d ra ga ba rb gb bb
+  read -r -a a <<<"$1"
+  read -r -a b <<<"$2"
+  [ ${#a[@]} -eq ${#b[@]} ] || return 1
+  for ((i = 0; i < ${#a[@]}; i++)); do
+    IFS=, read -r ra ga ba <<<"${a[i]}"
+    IFS=, read -r rb gb bb <<<"${b[i]}"
+    for d in $((ra - rb)) $((ga - gb)) $((ba - bb)); do
+      [ "${d#-}" -le 3 ] || return 1
+    done
+  done
+  return 0
+}
+
+# Waits until the screen matches the probes and has come to rest there:
+# wait_for <what> <seconds> <probes...>.
 # The matching screenshot is kept as the next numbered artifact. While
 # "forbidden" holds probes, a screen that matches them fails at once.
 wait_for() {
@@ -120,9 +140,17 @@ wait_for() {
       fail "saw $forbidden_what while waiting for $what"
     fi
     if matches "$work/poll.png" "$@"; then
-      mv "$work/poll.png" "$name"
-      echo "saw $what after $((SECONDS - started))s"
-      return 0
+      # Still: a screen fading in (or a dialog fading out) may match on its
+      # way, while it takes no clicks yet. The same pixels a moment later
+      # say it has come to rest; what moves by itself (a video) is waited
+      # for with moving=1.
+      local first=$seen_values
+      [ -z "${moving:-}" ] && sleep 0.25 && screenshot "$work/poll.png"
+      if [ -n "${moving:-}" ] || { matches "$work/poll.png" "$@" && still "$first" "$seen_values"; }; then
+        mv "$work/poll.png" "$name"
+        echo "saw $what after $((SECONDS - started))s"
+        return 0
+      fi
     fi
     if [ "$SECONDS" -ge "$until" ]; then
       mv "$work/poll.png" "$name" 2>/dev/null
@@ -132,34 +160,45 @@ wait_for() {
   done
 }
 
+# The pointer to a logical point, waiting until X has moved it there (a move
+# to where it already rests has nothing to wait for: --sync would hang).
+pointer_to() {
+  local here
+  here=$(xdotool getmouselocation 2>/dev/null | awk '{print $1, $2}')
+  if [ "$here" = "x:$1 y:$2" ]; then
+    return 0
+  fi
+  xdotool mousemove --sync "$1" "$2"
+}
+
 # A press and release at a logical point, with the pointer resting there first
 # so that the scene sees the move before the press.
 click() {
-  xdotool mousemove --sync "$1" "$2"
+  pointer_to "$1" "$2"
   sleep 0.1
   xdotool mousedown 1
   sleep 0.05
   xdotool mouseup 1
 }
 press() {
-  xdotool mousemove --sync "$1" "$2"
+  pointer_to "$1" "$2"
   xdotool mousedown 1
 }
-move() { xdotool mousemove --sync "$1" "$2"; }
+move() { pointer_to "$1" "$2"; }
 release() {
-  xdotool mousemove --sync "$1" "$2"
+  pointer_to "$1" "$2"
   xdotool mouseup 1
 }
 # A press at the first point, n moves along the way, the release at the second.
 drag() {
   local x1=$1 y1=$2 x2=$3 y2=$4 n=$5 i
   [ "$n" -ge 1 ] || n=1
-  xdotool mousemove --sync "$x1" "$y1"
+  pointer_to "$x1" "$y1"
   sleep 0.1
   xdotool mousedown 1
   sleep 0.02
   for i in $(seq "$n"); do
-    xdotool mousemove --sync $((x1 + (x2 - x1) * i / n)) $((y1 + (y2 - y1) * i / n))
+    pointer_to $((x1 + (x2 - x1) * i / n)) $((y1 + (y2 - y1) * i / n))
     sleep 0.02
   done
   xdotool mouseup 1
@@ -251,7 +290,7 @@ new_game() {
   click 420 330 # Play
   wait_for difficulty 10 "${difficulty[@]}"
   click 683 350 # Casual
-  wait_for intro 30 "${intro[@]}"
+  moving=1 wait_for intro 30 "${intro[@]}"
   # The skip interface comes up a second into the video; a click skips it.
   sleep 1.5
   click 683 384

@@ -32,6 +32,10 @@ shelf=("683,200,120,80,45" "683,300,80,50,24")                          # the cl
 oil_carried=("130,752,180,40,35")                                       # in the second slot
 gate=("100,100,61,59,108" "600,150,234,235,229")                        # sky and tower
 door_open=("700,535,20,15,11" "60,752,180,40,35")                       # below the door's fire; the oil moved up
+# The open door's point lies by its fire, which flickers: waited for as
+# something that moves; the rest of the gate holds still.
+door_open_point=("700,535,20,15,11")
+oil_moved_up=("60,752,180,40,35")
 store=("500,120,170,150,115" "1180,560,61,150,70")                      # a crate, the OK button
 stairs_hidden=("1090,330,25,20,17")
 stairs_shown=("1090,330,146,137,128")
@@ -57,7 +61,7 @@ click 1180 620 # the path
 wait_for gate 10 "${gate[@]}"
 click 60 743 # the key from the inventory
 click 683 420 # onto the door
-wait_for door-open 10 "${door_open[@]}"
+moving=1 wait_for door-open 10 "${door_open[@]}"
 
 quit_game
 for file in settings 0.profile last.profile; do
@@ -72,12 +76,14 @@ wait_for title-again 40 "${title[@]}" "${first_profile[@]}"
 click 420 330 # Play: the saved game goes on
 forbidden=("${difficulty[@]}")
 forbidden_what="the difficulty dialog (a saved game has one)"
-wait_for continued 30 "${gate[@]}" "${door_open[@]}"
+wait_for continued 30 "${gate[@]}" "${oil_moved_up[@]}"
+moving=1 wait_for continued-door-open 5 "${door_open_point[@]}"
 forbidden=()
 xdotool key Escape # the in-game menu
 wait_for game-menu 10 "${game_menu[@]}"
 click 683 380 # back to the game
-wait_for resumed 10 "${gate[@]}" "${door_open[@]}"
+wait_for resumed 10 "${gate[@]}" "${oil_moved_up[@]}"
+moving=1 wait_for resumed-door-open 5 "${door_open_point[@]}"
 click 683 420 # through the open door
 wait_for store 10 "${store[@]}" "${stairs_hidden[@]}"
 click 1300 738 # the help button skips the crates' puzzle

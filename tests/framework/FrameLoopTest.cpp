@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/AppBase.h"
+#include "framework/AtomicFile.h"
 #include "framework/FrameLoop.h"
 #include "framework/Globals.h"
 #include "framework/Widget.h"
@@ -20,7 +22,7 @@ TEST(FramePacing, DelayAndUpdateStep) {
 
   // The first frame sees 100 ms: m = 3, the step moves 1% of the way.
   EXPECT_FLOAT_EQ(NextUpdateMultiplier(1.0f, 100), 1.02f);
-  EXPECT_FLOAT_EQ(NextUpdateMultiplier(1.0f, 5), 1.0f);    // m clamps to 1
+  EXPECT_FLOAT_EQ(NextUpdateMultiplier(1.0f, 5), 1.0f);      // m clamps to 1
   EXPECT_FLOAT_EQ(NextUpdateMultiplier(2.0f, 16), 1.9960f);  // m = 1.6
 }
 
@@ -114,11 +116,6 @@ class FrameLoopTest : public EngineTest::SdlWindowTest {
       delays.push_back(ms);
       clock += ms;
     };
-    hooks.getMouseState = [this](int* x, int* y) {
-      *x = pointerX;
-      *y = pointerY;
-      return 0u;
-    };
   }
   void TearDown() override {
     app->widgetManager->RemoveWidget(widget);
@@ -135,6 +132,16 @@ class FrameLoopTest : public EngineTest::SdlWindowTest {
     e.type = type;
     e.button.button = button;
     e.button.windowID = SDL_GetWindowID(window);
+    e.button.x = pointerX;
+    e.button.y = pointerY;
+    SDL_PushEvent(&e);
+  }
+  void PushMotion(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = SDL_GetWindowID(window);
+    e.motion.x = x;
+    e.motion.y = y;
     SDL_PushEvent(&e);
   }
   void PushFinger(Uint32 type, SDL_FingerID id, float x, float y) {
@@ -172,11 +179,27 @@ TEST_F(FrameLoopTest, ButtonsReachTheWidgetsScaledWithAMoveFirst) {
   EXPECT_EQ(log, expected);
 }
 
+// Events that queued up while a frame was slow keep their own points: the
+// press where it was made, though the pointer has moved on since.
+TEST_F(FrameLoopTest, EachEventKeepsItsOwnPointWhenEventsQueueUp) {
+  pointerX = 192, pointerY = 108;
+  PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+  PushMotion(960, 540);
+  pointerX = 1728, pointerY = 972;
+  PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+  ASSERT_TRUE(RunFrame());
+  const std::vector<std::string> expected = {"move 136,76", "down 136,76 1", "move 683,384", "move 1229,691",
+                                             "up 1229,691 0"};
+  EXPECT_EQ(log, expected);
+  EXPECT_EQ(MouseX, 1229);
+  EXPECT_EQ(MouseY, 691);
+}
+
 TEST_F(FrameLoopTest, TwoFingersBlockButtonsButNotMotion) {
   PushFinger(SDL_FINGERDOWN, 1, 0.2f, 0.2f);
   PushFinger(SDL_FINGERDOWN, 2, 0.8f, 0.8f);
   PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
-  PushSimple(SDL_MOUSEMOTION);
+  PushMotion(pointerX, pointerY);
   ASSERT_TRUE(RunFrame());
   EXPECT_EQ(log, std::vector<std::string>{"move 683,384"});
   PushFinger(SDL_FINGERUP, 1, 0, 0);
@@ -231,13 +254,13 @@ TEST_F(FrameLoopTest, EventsAreDroppedWithoutFocus) {
   e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
   SDL_PushEvent(&e);
   PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
-  PushSimple(SDL_MOUSEMOTION);
+  PushMotion(pointerX, pointerY);
   ASSERT_TRUE(RunFrame());
   EXPECT_TRUE(log.empty());
   EXPECT_FALSE(WindowFocused);
   e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
   SDL_PushEvent(&e);
-  PushSimple(SDL_MOUSEMOTION);
+  PushMotion(pointerX, pointerY);
   ASSERT_TRUE(RunFrame());
   EXPECT_EQ(log, std::vector<std::string>{"move 683,384"});
 }
@@ -277,11 +300,47 @@ TEST_F(FrameLoopTest, LateSizeChangeUpdatesEveryScale) {
   e.window.data1 = 2732;
   e.window.data2 = 1536;
   SDL_PushEvent(&e);
-  PushSimple(SDL_MOUSEMOTION);
-  pointerX = 2732 / 2;
-  pointerY = 1536 / 2;
+  PushMotion(2732 / 2, 1536 / 2);
   ASSERT_TRUE(RunFrame());
   EXPECT_EQ(WindowWidth, 2732);
   EXPECT_EQ(app->windowWidth, 2732);
   EXPECT_EQ(log.back(), "move 683,384");
+}
+
+namespace {
+// An application that ends its first frame; it notes whether it started.
+class StartOnlyApp : public AppBase {
+ public:
+  explicit StartOnlyApp(bool* started) : started_(started) { productName = "Claim Test"; }
+  void Init() override {
+    *started_ = true;
+    quit = true;
+  }
+
+ private:
+  bool* started_;
+};
+}  // namespace
+
+TEST(RunGame, ASecondCopyOnTheSamePerUserFolderDoesNotStart) {
+  struct Row {
+    bool folderHeld;
+    int exitCode;
+    bool started;
+  } rows[] = {{true, 1, false}, {false, 0, true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.folderHeld ? "held by another copy" : "free");
+    bool started = false;
+    std::string folder = StartOnlyApp(&started).GetUserFolder();
+    ASSERT_FALSE(folder.empty());
+    UserFolderClaim otherCopy;
+    if (row.folderHeld) {
+      ASSERT_TRUE(otherCopy.Claim(folder));
+    }
+    EngineTest::ExpectLog log;
+    int code = RunGame(0, nullptr, [&] { return std::unique_ptr<AppBase>(new StartOnlyApp(&started)); });
+    EXPECT_EQ(code, row.exitCode);
+    EXPECT_EQ(started, row.started);
+    EXPECT_EQ(log.Contains("another copy of the game is running on " + folder), row.folderHeld);
+  }
 }

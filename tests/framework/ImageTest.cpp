@@ -98,12 +98,20 @@ TEST_F(ImageTest, LookupTriesTheLanguageFolderFirst) {
   };
   std::vector<std::unique_ptr<Image>> found;
   for (const Case& c : cases) {
+    EngineTest::ExpectLog log;
     Image* image = app->GetImage(c.query);
     found.emplace_back(image);
     if (!*c.path) {
       EXPECT_EQ(image, nullptr) << c.query;
+      // One warning naming the picture, the first time it is asked for.
+      ASSERT_EQ(log.Messages().size(), 1u) << c.query;
+      EXPECT_TRUE(log.Contains(std::string("picture ") + c.query + " not found")) << log.Messages()[0];
+      EXPECT_EQ(app->GetImage(c.query), nullptr);
+      EXPECT_EQ(app->FindImage(c.query), nullptr);
+      EXPECT_EQ(log.Messages().size(), 1u) << c.query;
       continue;
     }
+    EXPECT_TRUE(log.Messages().empty()) << c.query;
     ASSERT_NE(image, nullptr) << c.query;
     EXPECT_EQ(image->path, c.path) << c.query;
     EXPECT_EQ(image->GetTexture(), nullptr) << "loads on first use";
@@ -273,8 +281,14 @@ TEST_F(ImageTest, ResourceList) {
   EXPECT_EQ(smoke->path, "data/images/fx/smoke");
   EXPECT_EQ(smoke->id, "IMAGE_SMOKE");
   EXPECT_EQ(resources.GetImageById("IMAGE_SMOKESMALL")->path, "data/images/fx/smokesmall");
-  EXPECT_EQ(resources.GetImageById("IMAGE_LOWER"), nullptr);
-  EXPECT_EQ(resources.GetImageById("image_smoke"), nullptr) << "ids are exact";
+  {
+    // An id that is not in the list is looked up as a path, which is not there.
+    EngineTest::ExpectLog log;
+    EXPECT_EQ(resources.GetImageById("IMAGE_LOWER"), nullptr);
+    EXPECT_EQ(resources.GetImageById("image_smoke"), nullptr) << "ids are exact";
+    EXPECT_EQ(log.Messages().size(), 2u);
+    EXPECT_TRUE(log.Contains("picture image_lower not found"));
+  }
   EXPECT_TRUE(app->imageList.empty()) << "list images are not registered by path";
 
   Image* flare = resources.GetImageById("Data/images/flare");

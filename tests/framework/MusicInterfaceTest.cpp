@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -188,4 +189,35 @@ TEST_F(MusicFolder, GeneratedOggPlaysFadesAndPauses) {
   EXPECT_EQ(Mix_VolumeMusic(-1), 32);
   music.StopMusic(0);
   EXPECT_FALSE(music.IsPlaying(0));
+}
+
+TEST_F(MusicFolder, AFileCutShortIsReportedOnLoading) {
+  const std::string whole = EngineTest::OggVorbisBytes(88200);
+  const size_t lastPage = whole.rfind("OggS");
+  ASSERT_NE(lastPage, std::string::npos);
+  ASSERT_GT(lastPage, 0u);
+  struct Row {
+    const char* what;
+    std::string bytes;
+    bool cut;
+  } rows[] = {
+      {"whole", whole, false},
+      {"without its last page", whole.substr(0, lastPage), true},
+      {"inside its last page", whole.substr(0, whole.size() - 1), true},
+      {"half of it", whole.substr(0, whole.size() / 2), true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    dir.Write("sounds/music/cut.ogg", row.bytes);
+    for (bool withAudio : {true, false}) {
+      RecordingMixer silent;
+      silent.deviceAvailable = false;
+      std::unique_ptr<SDLMixerMusicInterface> music =
+          withAudio ? std::make_unique<SDLMixerMusicInterface>(0) : std::make_unique<SDLMixerMusicInterface>(0, silent);
+      EngineTest::ExpectLog log;
+      EXPECT_TRUE(music->LoadSong(1, "sounds/music/cut.ogg"));
+      EXPECT_EQ(log.Contains("sounds/music/cut.ogg is cut short"), row.cut) << withAudio;
+      EXPECT_EQ(log.Messages().size(), row.cut ? 1u : 0u) << withAudio;
+    }
+  }
 }

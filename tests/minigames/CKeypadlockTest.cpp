@@ -34,7 +34,7 @@ class NoteHost : public RecordingHost {
   SDL_Renderer* renderer;
 };
 
-class KeypadTest : public EngineTest::DrawingTest {
+class ChestKeypadTest : public EngineTest::DrawingTest {
  protected:
   void TearDown() override {
     game.reset();
@@ -98,10 +98,10 @@ void PrintTo(const KeyCase& row, std::ostream* out) {
   *out << row.keys << (row.codeKnown ? " with the code" : " without the code");
 }
 
-class KeypadSequences : public KeypadTest, public ::testing::WithParamInterface<KeyCase> {};
+class ChestKeypadSequences : public ChestKeypadTest, public ::testing::WithParamInterface<KeyCase> {};
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, KeypadSequences,
+    Rows, ChestKeypadSequences,
     ::testing::Values(KeyCase{"124", true, "1|12|124", 3, false}, KeyCase{"421", true, "4|24|124", 3, false},
                       KeyCase{"241", true, "2|24|124", 3, false}, KeyCase{"1224", true, "1|12|12|124", 4, false},
                       KeyCase{"123", true, "1|12|", 0, false}, KeyCase{"1253", true, "1|12||", 0, false},
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string("keys") + info.param.keys + (info.param.codeKnown ? "_code" : "_noCode");
     });
 
-TEST_P(KeypadSequences, OpensOnlyOnOneTwoFourWithTheCode) {
+TEST_P(ChestKeypadSequences, OpensOnlyOnOneTwoFourWithTheCode) {
   const KeyCase& row = GetParam();
   MakeBoard(row.codeKnown);
   std::string seen;
@@ -147,7 +147,7 @@ TEST_P(KeypadSequences, OpensOnlyOnOneTwoFourWithTheCode) {
 
 }  // namespace
 
-TEST_F(KeypadTest, TheOpenedChestHidesWhatIsInvisibleAndTakesNoMoreKeys) {
+TEST_F(ChestKeypadTest, TheOpenedChestHidesWhatIsInvisibleAndTakesNoMoreKeys) {
   MakeBoard(true);
   Press(1);
   Press(2);
@@ -163,7 +163,7 @@ TEST_F(KeypadTest, TheOpenedChestHidesWhatIsInvisibleAndTakesNoMoreKeys) {
 
 // A key with no cap cannot go down; caps named past the five keys are no
 // keys: neither changes what 1, 2 and 4 do.
-TEST_F(KeypadTest, KeysWithoutCapsAndCapsPastTheFiveKeysChangeNothing) {
+TEST_F(ChestKeypadTest, KeysWithoutCapsAndCapsPastTheFiveKeysChangeNothing) {
   MakeBoard(true, {"button_", "button_9"});
   board->FindObject("button_")->hidden = true;
   Press(6);
@@ -178,7 +178,7 @@ TEST_F(KeypadTest, KeysWithoutCapsAndCapsPastTheFiveKeysChangeNothing) {
   EXPECT_EQ(host->Count(host->actions, "SOLVED"), 1);
 }
 
-TEST_F(KeypadTest, ObjectsThatAreNoKeysDoNothing) {
+TEST_F(ChestKeypadTest, ObjectsThatAreNoKeysDoNothing) {
   MakeBoard(true);
   game->MouseDown(683, 250, 1);  // the chest itself
   game->MouseUp(683, 250, 1);
@@ -188,7 +188,7 @@ TEST_F(KeypadTest, ObjectsThatAreNoKeysDoNothing) {
   EXPECT_EQ(DownKeys(), "");
 }
 
-TEST_F(KeypadTest, AnOpenChestIgnoresTheKeys) {
+TEST_F(ChestKeypadTest, AnOpenChestIgnoresTheKeys) {
   MakeBoard(false);
   board->FindObject("static_chest_closed")->hidden = true;
   Press(1);
@@ -197,7 +197,7 @@ TEST_F(KeypadTest, AnOpenChestIgnoresTheKeys) {
   EXPECT_EQ(host->blackBar, "");
 }
 
-TEST_F(KeypadTest, InTheNarrowScreenKeysAreHitWhereTheyAreDrawn) {
+TEST_F(ChestKeypadTest, InTheNarrowScreenKeysAreHitWhereTheyAreDrawn) {
   MakeBoard(true, {}, -171);
   game->MouseDown(KeyX(1), kKeyY, 1);  // where key 1 would be without the offset
   EXPECT_EQ(DownKeys(), "");
@@ -209,7 +209,7 @@ TEST_F(KeypadTest, InTheNarrowScreenKeysAreHitWhereTheyAreDrawn) {
 
 // The note is shown once the code is known, while the chest is closed and
 // locked: centred 20 pixels right of the scene's left edge, 480 below its top.
-TEST_F(KeypadTest, TheNoteShowsUnderTheChestOnceTheCodeIsKnown) {
+TEST_F(ChestKeypadTest, TheNoteShowsUnderTheChestOnceTheCodeIsKnown) {
   auto overlay = [this]() {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
@@ -236,7 +236,7 @@ TEST_F(KeypadTest, TheNoteShowsUnderTheChestOnceTheCodeIsKnown) {
   EXPECT_EQ(PixelAt(5, 435).green, 0) << "gone once the chest is open";
 }
 
-TEST_F(KeypadTest, AMissingNoteIsReportedOnceAndDrawsNothing) {
+TEST_F(ChestKeypadTest, AMissingNoteIsReportedOnceAndDrawsNothing) {
   MakeBoard(true);
   EngineTest::ExpectLog log;
   game->DrawOverlay(*g);

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kOkX = 700, kOkY = 500;
 
-class LockTest : public EngineTest::DrawingTest {
+class ShellLockTest : public EngineTest::DrawingTest {
  protected:
   void TearDown() override {
     game.reset();
@@ -105,10 +105,10 @@ struct SolutionCase {
   const char* drags;
 };
 
-class LockSolutions : public LockTest, public ::testing::WithParamInterface<SolutionCase> {};
+class ShellLockSolutions : public ShellLockTest, public ::testing::WithParamInterface<SolutionCase> {};
 
 // Found by a search over the rules: no shorter list opens the locks.
-INSTANTIATE_TEST_SUITE_P(Variants, LockSolutions,
+INSTANTIATE_TEST_SUITE_P(Variants, ShellLockSolutions,
                          ::testing::Values(SolutionCase{0, 0, "RULLDRRDULURDD"},
                                            SolutionCase{1, 0, "RDLURRDDLUULDRULDDRRUULD"},
                                            SolutionCase{0, -171, "RULLDRRDULURDD"}),
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Variants, LockSolutions,
                                   (info.param.offsetX == 0 ? "" : "_narrow");
                          });
 
-TEST_P(LockSolutions, AFixedListOfDragsNestsTheKeysAndSolvesASecondLater) {
+TEST_P(ShellLockSolutions, AFixedListOfDragsNestsTheKeysAndSolvesASecondLater) {
   const SolutionCase& row = GetParam();
   MakeLock(row.variant, true, row.offsetX);
   EXPECT_TRUE(game->CanSkip());
@@ -161,7 +161,7 @@ TEST_P(LockSolutions, AFixedListOfDragsNestsTheKeysAndSolvesASecondLater) {
 
 }  // namespace
 
-TEST_F(LockTest, ThePiecesStartInTheirCellsAndTheBoardDrawsThem) {
+TEST_F(ShellLockTest, ThePiecesStartInTheirCellsAndTheBoardDrawsThem) {
   MakeLock(1);
   EXPECT_EQ(Cells(), "(0,0)(0,2)(1,1)(2,0)");
   for (const CLockPuzzle::Piece& piece : game->pieces) {
@@ -188,7 +188,7 @@ TEST_F(LockTest, ThePiecesStartInTheirCellsAndTheBoardDrawsThem) {
 
 // Into a shell only through its opening, and only a smaller nest: a refused
 // move glides there and, a twentieth of a second later, back.
-TEST_F(LockTest, ARefusedMoveGlidesBack) {
+TEST_F(ShellLockTest, ARefusedMoveGlidesBack) {
   MakeLock(0);
   Drag('L');  // the big shell on the left opens upward
   EXPECT_EQ(host->Count(host->sounds, "SAFE_BUTTON"), 1);
@@ -211,14 +211,14 @@ TEST_F(LockTest, ARefusedMoveGlidesBack) {
 
 // The pieces start with their own cells as the previous ones: a move
 // refused before any update sends nothing to another cell.
-TEST_F(LockTest, ARefusalBeforeTheFirstUpdateKeepsEveryPieceItsCell) {
+TEST_F(ShellLockTest, ARefusalBeforeTheFirstUpdateKeepsEveryPieceItsCell) {
   MakeLock(0);
   Drag('L');
   Tick(6.0f);
   EXPECT_EQ(Cells(), "(1,1)(2,1)(0,1)");
 }
 
-TEST_F(LockTest, TowardTheEdgeNothingMovesAndNothingSounds) {
+TEST_F(ShellLockTest, TowardTheEdgeNothingMovesAndNothingSounds) {
   MakeLock(1);  // the bullet in the top left corner
   Drag('L');
   Drag('U');
@@ -230,7 +230,7 @@ TEST_F(LockTest, TowardTheEdgeNothingMovesAndNothingSounds) {
   EXPECT_TRUE(game->grabbed);
 }
 
-TEST_F(LockTest, AGrabKeptOverAReleaseIsLetGoByTheNextPress) {
+TEST_F(ShellLockTest, AGrabKeptOverAReleaseIsLetGoByTheNextPress) {
   MakeLock(0);
   const int x = ScreenX(game->bullet), y = ScreenY(game->bullet);
   game->MouseMove(x, y);
@@ -246,7 +246,7 @@ TEST_F(LockTest, AGrabKeptOverAReleaseIsLetGoByTheNextPress) {
   EXPECT_FALSE(game->grabbed);
 }
 
-TEST_F(LockTest, OkPutsEveryPieceBackAndEndsABounce) {
+TEST_F(ShellLockTest, OkPutsEveryPieceBackAndEndsABounce) {
   MakeLock(0);
   Drag('R');
   Settle();
@@ -279,7 +279,7 @@ TEST_F(LockTest, OkPutsEveryPieceBackAndEndsABounce) {
   EXPECT_EQ(Cells(), "(1,1)(2,1)(0,1)");
 }
 
-TEST_F(LockTest, ASkipCountsAsTheSolution) {
+TEST_F(ShellLockTest, ASkipCountsAsTheSolution) {
   MakeLock(1);
   EXPECT_FALSE(game->Skip());
   EXPECT_FALSE(game->CanSkip());
@@ -293,7 +293,7 @@ TEST_F(LockTest, ASkipCountsAsTheSolution) {
 // While BULLET is disabled the lock is not there yet: the scene shows its
 // pieces, and the board draws nothing and takes nothing; once it is enabled
 // the board takes the pieces over.
-TEST_F(LockTest, TheLockPlaysOnlyWhileTheBulletIsEnabled) {
+TEST_F(ShellLockTest, TheLockPlaysOnlyWhileTheBulletIsEnabled) {
   MakeLock(0, false);
   EXPECT_FALSE(game->CanSkip());
   EXPECT_EQ(game->GetHelpText(), "");
@@ -322,7 +322,7 @@ TEST_F(LockTest, TheLockPlaysOnlyWhileTheBulletIsEnabled) {
   EXPECT_EQ(host->Count(host->sounds, "SAFE_BUTTON"), 1);
 }
 
-TEST_F(LockTest, TheBulletsHoleTakesTheBulletsPlaces) {
+TEST_F(ShellLockTest, TheBulletsHoleTakesTheBulletsPlaces) {
   MakeLock(0);
   Drag('U');
   // Where the bullet set out from, and where it goes.

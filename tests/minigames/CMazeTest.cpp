@@ -24,7 +24,7 @@ namespace {
 constexpr int kOkX = 1200, kOkY = 300;
 constexpr uint32_t kWall = 0xFF0000FFu, kFloor = 0xFFFFFF00u;
 
-class MazeTest : public EngineTest::DrawingTest {
+class FoggyMazeTest : public EngineTest::DrawingTest {
  protected:
   void TearDown() override {
     game.reset();
@@ -103,7 +103,7 @@ std::vector<std::string> WalledPlan() {
 
 }  // namespace
 
-TEST_F(MazeTest, ReadsThePlanAndStartsOnItsCell) {
+TEST_F(FoggyMazeTest, ReadsThePlanAndStartsOnItsCell) {
   MakeMaze(WalledPlan());
   ASSERT_EQ(game->columns, 20);
   ASSERT_EQ(game->rows, 19);
@@ -134,7 +134,7 @@ TEST_F(MazeTest, ReadsThePlanAndStartsOnItsCell) {
   EXPECT_FALSE(game->IsBelowPanel(630));
 }
 
-TEST_F(MazeTest, AClickBesideTheFigureWalksItACell) {
+TEST_F(FoggyMazeTest, AClickBesideTheFigureWalksItACell) {
   MakeMaze(WalledPlan());
   const int up = Cell(15, 17);
   ClickCell(up);
@@ -163,7 +163,7 @@ TEST_F(MazeTest, AClickBesideTheFigureWalksItACell) {
   EXPECT_EQ(game->facing, 1);
 }
 
-TEST_F(MazeTest, WallsAndTheEdgeRefuseWithoutTurning) {
+TEST_F(FoggyMazeTest, WallsAndTheEdgeRefuseWithoutTurning) {
   MakeMaze(WalledPlan());
   ClickCell(Cell(14, 18));  // the wall on the left
   EXPECT_FALSE(game->Walking());
@@ -182,7 +182,7 @@ TEST_F(MazeTest, WallsAndTheEdgeRefuseWithoutTurning) {
   EXPECT_EQ(game->facing, 2);
 }
 
-TEST_F(MazeTest, AClickFarFromEveryCellOrBelowThePanelTakesNoStep) {
+TEST_F(FoggyMazeTest, AClickFarFromEveryCellOrBelowThePanelTakesNoStep) {
   MakeMaze(WalledPlan());
   Click(1300, 100);
   Click(AimX(Cell(16, 18)), 640);
@@ -192,7 +192,7 @@ TEST_F(MazeTest, AClickFarFromEveryCellOrBelowThePanelTakesNoStep) {
   EXPECT_TRUE(host->sounds.empty());
 }
 
-TEST_F(MazeTest, HoldingTheButtonKeepsWalkingSilently) {
+TEST_F(FoggyMazeTest, HoldingTheButtonKeepsWalkingSilently) {
   MakeMaze(Plan(20, 19));
   const int x = AimX(Cell(15, 16)), y = AimY(Cell(15, 16));  // two cells up
   game->MouseMove(x, y);
@@ -216,7 +216,7 @@ TEST_F(MazeTest, HoldingTheButtonKeepsWalkingSilently) {
 }
 
 // The button's press sounds once, however long it is held.
-TEST_F(MazeTest, AHeldButtonIsPressedOnce) {
+TEST_F(FoggyMazeTest, AHeldButtonIsPressedOnce) {
   MakeMaze(Plan(20, 19));
   game->MouseMove(kOkX, kOkY);
   game->MouseDown(kOkX, kOkY, 1);
@@ -226,7 +226,7 @@ TEST_F(MazeTest, AHeldButtonIsPressedOnce) {
   EXPECT_TRUE(game->rebuild);
 }
 
-TEST_F(MazeTest, TheExitSolvesTheBoardOnce) {
+TEST_F(FoggyMazeTest, TheExitSolvesTheBoardOnce) {
   MakeMaze(Plan(20, 19));
   EXPECT_EQ(game->GetHelpText(), "Find the way out.");
   game->SetWalkerCell(Cell(14, 1));
@@ -247,7 +247,7 @@ TEST_F(MazeTest, TheExitSolvesTheBoardOnce) {
   EXPECT_EQ(host->actions.size(), 1u);
 }
 
-TEST_F(MazeTest, TheButtonRebuildsTheMazeAndCancelsAStep) {
+TEST_F(FoggyMazeTest, TheButtonRebuildsTheMazeAndCancelsAStep) {
   MakeMaze(WalledPlan());
   ClickCell(Cell(15, 17));
   FinishStep();
@@ -279,14 +279,14 @@ struct BadPlanCase {
   const char* name;
   int columns, rows;
 };
-class MazeBadPlans : public MazeTest, public ::testing::WithParamInterface<BadPlanCase> {};
+class FoggyMazeBadPlans : public FoggyMazeTest, public ::testing::WithParamInterface<BadPlanCase> {};
 
-INSTANTIATE_TEST_SUITE_P(Rows, MazeBadPlans,
+INSTANTIATE_TEST_SUITE_P(Rows, FoggyMazeBadPlans,
                          ::testing::Values(BadPlanCase{"too_small", 19, 19}, BadPlanCase{"one_short", 25, 15},
                                            BadPlanCase{"no_frame", 0, 0}),
                          [](const ::testing::TestParamInfo<BadPlanCase>& info) { return info.param.name; });
 
-TEST_P(MazeBadPlans, APlanWithoutTheStartCellIsReportedOnceAndHasNoFigure) {
+TEST_P(FoggyMazeBadPlans, APlanWithoutTheStartCellIsReportedOnceAndHasNoFigure) {
   EngineTest::ExpectLog log;
   MakeMaze(Plan(GetParam().columns, GetParam().rows));
   EXPECT_TRUE(log.Contains("plan MAP"));
@@ -302,7 +302,7 @@ TEST_P(MazeBadPlans, APlanWithoutTheStartCellIsReportedOnceAndHasNoFigure) {
 
 // 25 columns by 16 rows, wider than tall: every cell is drawn and recorded
 // where it lies, so that every cell can be aimed at.
-TEST_F(MazeTest, EveryCellOfAWidePlanIsDrawnAndAimedAt) {
+TEST_F(FoggyMazeTest, EveryCellOfAWidePlanIsDrawnAndAimedAt) {
   MakeMaze(Plan(25, 16));
   for (CMaze::Cell& cell : game->cells) cell.screenX = cell.screenY = -9999;
   Frame();
@@ -325,7 +325,7 @@ TEST_F(MazeTest, EveryCellOfAWidePlanIsDrawnAndAimedAt) {
   EXPECT_EQ(game->targetCell, Cell(0, 14));
 }
 
-TEST_F(MazeTest, InTheNarrowScreenAimAndWindowFollowTheOffset) {
+TEST_F(FoggyMazeTest, InTheNarrowScreenAimAndWindowFollowTheOffset) {
   MakeMaze(WalledPlan(), -171);
   // The standing figure, seen through the window around it.
   const int x = game->CellScreenX(375) - 171, y = game->CellScreenY(375) - 15 - 10;
@@ -341,7 +341,7 @@ TEST_F(MazeTest, InTheNarrowScreenAimAndWindowFollowTheOffset) {
   EXPECT_EQ(game->targetCell, down);
 }
 
-TEST_F(MazeTest, TheFogDriftsAndClearsAroundTheFigure) {
+TEST_F(FoggyMazeTest, TheFogDriftsAndClearsAroundTheFigure) {
   MakeMaze(Plan(20, 19));
   int fixedSpin = 0;
   for (const CMaze::Cell& cell : game->cells) {

@@ -24,6 +24,7 @@ namespace {
 struct PuzzleBoard {
   std::vector<std::string> objects;
   std::vector<std::string> flags;
+  std::vector<std::string> hidden = {};  // objects hidden before PUZZLE runs
 };
 
 PuzzleBoard SokobanBoard() { return {EngineTest::SokobanObjectNames(), {}}; }
@@ -42,6 +43,72 @@ PuzzleBoard MazeBoard() {
     for (int facing = 0; facing < 4; ++facing) names.push_back(StrFormat("WALK%d_%d", frame, facing));
   return {names, {}};
 }
+PuzzleBoard ArcSwapBoard() { return {EngineTest::ArcSwapObjectNames(), {}}; }
+PuzzleBoard BarnDoorBoard() { return {{"BLOCK_1", "BLOCK_2", "OK", "OK_HIGHLIGHT", "OK_PRESSED"}, {}}; }
+PuzzleBoard BombBoard() { return {EngineTest::BombObjectNames(), {"BOMB_PASS"}}; }
+PuzzleBoard BookSwapBoard() { return {{"1", "2", "3", "4", "5"}, {}}; }
+// The bricks wait for the spring: without it the board cannot be skipped.
+PuzzleBoard BricksBoard() { return {{"BLOCK_1", "_BLOCK_1", "BLOCK_2"}, {}}; }
+PuzzleBoard Bricks1Board() { return {{"BLOCK_1", "BLOCK_1_HOLE", "Krishka"}, {}, {"Krishka"}}; }
+PuzzleBoard BugBoard() { return {EngineTest::BugObjectNames(), {}}; }
+// The lock's door is left out: without one the lock is open to play.
+PuzzleBoard ELockBoard() { return {{"1", "2", "3", "4", "5", "6"}, {}}; }
+PuzzleBoard DiskJigsawBoard() { return {{"RING_1", "RING_2"}, {}}; }
+PuzzleBoard DiskJigsaw1Board() { return {{"RING_1", "RING_2", "RING_3", "SEPARATOR", "1_A", "2_A", "3_A"}, {}}; }
+PuzzleBoard FireBoxBoard() { return {{"BOX"}, {}}; }
+PuzzleBoard ScalesBoard() {
+  PuzzleBoard board{{"LEFT", "RIGHT", "BAR", "SCALES_LOW", "SCALES_UP", "TARGET_MAGNET"}, {}};
+  for (int n = 1; n <= 5; ++n) {
+    board.objects.push_back(StrFormat("S%d", n));
+    board.objects.push_back(StrFormat("T%d", n));
+  }
+  return board;
+}
+PuzzleBoard VirusBoard() { return {{"VIDEO_VIRUS_3", "VIDEO_BACILA", "SELECTION"}, {}}; }
+PuzzleBoard SwapWiresBoard() {
+  PuzzleBoard board{{"HANDLE_RIGHT", "HANDLE_LEFT", "MAP", "MAP_EMPTY", "EFFECT_GLOW"}, {}};
+  for (int n = 1; n <= 19; ++n) board.objects.push_back(StrFormat("P%d", n));
+  return board;
+}
+PuzzleBoard TokenBoxBoard() {
+  PuzzleBoard board{{"TARGET_TOKEN", "LOCK_1", "LOCK_2", "LOCK_3", "LOCK_4"}, {}};
+  for (int n = 1; n <= 5; ++n) board.objects.push_back(StrFormat("T%d", n));
+  return board;
+}
+PuzzleBoard WheelBoard() { return {{"PBIG", "PSMALL", "CENTRAL_PART", "R", "STATIC_1"}, {}}; }
+PuzzleBoard EscapeBoard() {
+  PuzzleBoard board{{"TILE", "SHADOW"}, {}};
+  for (int d = 0; d < 6; ++d)
+    for (int f = 0; f < 7; ++f) board.objects.push_back(StrFormat("MOUSE_%d_%d", d, f));
+  return board;
+}
+PuzzleBoard ChainBoard() { return {{"KEY_TOP", "KEY_BOTTOM"}, {}}; }
+PuzzleBoard ChainMoveBoard() { return {{"CHAIN"}, {}}; }
+PuzzleBoard CoinBoxBoard() { return {{"path", "coin"}, {}}; }
+PuzzleBoard FishOpenBoard() { return {{"path", "knob"}, {}}; }
+PuzzleBoard ColorSpidersBoard() {
+  PuzzleBoard board;
+  for (int place = 0; place < 8; ++place) {
+    if (place > 0) board.objects.push_back(StrFormat("S%d", place));
+    board.objects.push_back(StrFormat("F%d", place));
+    board.objects.push_back(StrFormat("B%d", place));
+  }
+  return board;
+}
+PuzzleBoard ColorSwapBoard() {
+  PuzzleBoard board{{"GLASS"}, {}};
+  for (int pane = 1; pane <= 18; ++pane) board.objects.push_back(StrFormat("%d", pane));
+  return board;
+}
+PuzzleBoard ComputerBoard() {
+  PuzzleBoard board{{"R", "E", "N1", "N2", "N3", "BADGE", "CURSOR", "AG", "AD", "NO_PANEL", "TARGET_PATTERN", "OFF"},
+                    {}};
+  for (int digit = 0; digit < 10; ++digit) {
+    board.objects.push_back(StrFormat("D%d", digit));
+    board.objects.push_back(StrFormat("%d", digit));
+  }
+  return board;
+}
 
 // Every word of PUZZLE: the kind its class gives itself, whether this build
 // has the class, and whether a new board can be skipped at once. A word whose
@@ -56,7 +123,7 @@ struct PuzzleRow {
 void PrintTo(const PuzzleRow& row, std::ostream* out) { *out << "PUZZLE=" << row.word; }
 
 const PuzzleRow kPuzzleRows[] = {
-    {"bug", 1000, false, false, nullptr},
+    {"bug", 1000, true, true, BugBoard},
     {"tubes", 1000, false, false, nullptr},
     {"safe", 1001, false, false, nullptr},
     {"safe1", 1002, false, false, nullptr},
@@ -66,43 +133,43 @@ const PuzzleRow kPuzzleRows[] = {
     {"maze", 1006, true, true, MazeBoard},
     {"gears", 1007, false, false, nullptr},
     {"flowers", 1008, false, false, nullptr},
-    {"barndoor", 1010, false, false, nullptr},
+    {"barndoor", 1010, true, true, BarnDoorBoard},
     {"ring", 1011, false, false, nullptr},
     {"suitcase", 1001, false, false, nullptr},
     {"tvpanel", 1201, false, false, nullptr},
     {"keypadlock", 1001, true, false, KeypadlockBoard},
     {"onofflock", 1001, false, false, nullptr},
-    {"bomb", 1001, false, false, nullptr},
+    {"bomb", 1001, true, false, BombBoard},
     {"switch", 1001, false, false, nullptr},
     {"valves", 1001, false, false, nullptr},
     {"fuses", 1001, false, false, nullptr},
     {"02_corridor_spark", 1001, false, false, nullptr},
     {"picklock", 1001, false, false, nullptr},
-    {"elock", 1001, false, false, nullptr},
-    {"scales", 1001, false, false, nullptr},
-    {"colorswap", 1001, false, false, nullptr},
-    {"colorspiders", 1001, false, false, nullptr},
+    {"elock", 1001, true, true, ELockBoard},
+    {"scales", 1001, true, false, ScalesBoard},
+    {"colorswap", 1001, true, true, ColorSwapBoard},
+    {"colorspiders", 1001, true, true, ColorSpidersBoard},
     {"tiles", 1001, false, false, nullptr},
-    {"diskjigsaw", 1001, false, false, nullptr},
-    {"diskjigsaw1", 1001, false, false, nullptr},
+    {"diskjigsaw", 1001, true, true, DiskJigsawBoard},
+    {"diskjigsaw1", 1001, true, true, DiskJigsaw1Board},
     {"radio", 1001, false, false, nullptr},
     {"telescope", 1001, false, false, nullptr},
     {"spider", 1001, false, false, nullptr},
     {"piano", 1001, false, false, nullptr},
-    {"computer", 1001, false, false, nullptr},
-    {"bricks", 1010, false, false, nullptr},
-    {"bricks1", 1010, false, false, nullptr},
-    {"chain", 1010, false, false, nullptr},
+    {"computer", 1001, true, false, ComputerBoard},
+    {"bricks", 1010, true, false, BricksBoard},
+    {"bricks1", 1010, true, true, Bricks1Board},
+    {"chain", 1010, true, true, ChainBoard},
     {"MechanismFX", 1001, false, false, nullptr},
     {"PictureTurn", 1001, false, false, nullptr},
-    {"BookSwap", 1001, false, false, nullptr},
-    {"Virus", 1001, false, false, nullptr},
+    {"BookSwap", 1001, true, true, BookSwapBoard},
+    {"Virus", 1001, true, true, VirusBoard},
     {"VScroll", 1001, false, false, nullptr},
-    {"ChainMove", 1001, false, false, nullptr},
+    {"ChainMove", 1001, true, false, ChainMoveBoard},
     {"LeverBox", 1001, true, false, LeverBoxBoard},
     {"LeverBox1", 1001, true, false, LeverBox1Board},
-    {"SwapWires", 1001, false, false, nullptr},
-    {"FireBox", 1001, false, false, nullptr},
+    {"SwapWires", 1001, true, false, SwapWiresBoard},
+    {"FireBox", 1001, true, true, FireBoxBoard},
     {"Net", 1001, false, false, nullptr},
     {"Pressure", 1001, false, false, nullptr},
     {"Plates", 1001, false, false, nullptr},
@@ -110,19 +177,19 @@ const PuzzleRow kPuzzleRows[] = {
     {"Monkeys", 1001, false, false, nullptr},
     {"Trash", 1201, false, false, nullptr},
     {"Trash1", 1201, false, false, nullptr},
-    {"Fishopen", 1201, false, false, nullptr},
+    {"Fishopen", 1201, true, false, FishOpenBoard},
     {"Goo", 1201, false, false, nullptr},
     {"StonesPair", 1001, false, false, nullptr},
     {"HooksPair", 1001, false, false, nullptr},
-    {"ArcSwap", 1001, false, false, nullptr},
+    {"ArcSwap", 1001, true, true, ArcSwapBoard},
     {"TokenSwap", 1001, false, false, nullptr},
     {"TokenSwap1", 1001, false, false, nullptr},
     {"TokenSwap2", 1001, false, false, nullptr},
     {"Weights", 1201, false, false, nullptr},
-    {"TokenBox", 1001, false, false, nullptr},
-    {"Wheel", 1000, false, false, nullptr},
-    {"Escape", 1000, false, false, nullptr},
-    {"CoinBox", 1201, false, false, nullptr},
+    {"TokenBox", 1001, true, false, TokenBoxBoard},
+    {"Wheel", 1000, true, false, WheelBoard},
+    {"Escape", 1000, true, true, EscapeBoard},
+    {"CoinBox", 1201, true, false, CoinBoxBoard},
     {"empty", 0, true, false, nullptr},
 };
 
@@ -142,6 +209,7 @@ TEST_P(PuzzleWordTable, MakesTheClassOfTheWord) {
   const PuzzleBoard objects = row.board ? row.board() : PuzzleBoard{{"anything"}, {}};
   for (const std::string& name : objects.objects) AddObject(*SceneOf(board), name);
   for (const std::string& flag : objects.flags) Run("SET=" + flag, nullptr, board);
+  for (const std::string& name : objects.hidden) Object(board, name)->Hide(false);
   Player::Item& init = AddItem(board, "INIT");
   // As the story data writes the word, and in other cases: the same class.
   for (const std::string& word : {std::string(row.word), ToUpper(row.word), ToLower(row.word)}) {

@@ -51,7 +51,23 @@ INSTANTIATE_TEST_SUITE_P(
                       SettleCase{200, 36, 18, false, 201.6f, false},   // 20 past 180: beyond 18, on to 216
                       SettleCase{197, 36, 18, false, 195.4f, false},   // 17 past 180: back
                       SettleCase{100, 30, 15, true, 98.4f, false},     // home turns down all the way
-                      SettleCase{1, 30, 15, true, 0, true}, SettleCase{0, 30, 15, true, 0, false}));
+                      SettleCase{1, 30, 15, true, 0, true},
+                      SettleCase{0, 30, 15, true, 0, true}));  // already home: arrives again, the sound goes on
+
+// Turned on by whole frame steps, a piece can land on 360 exactly: it is at
+// 0 then, never at 360, which no piece at 0 would ever equal.
+TEST(Settling, APieceThatLandsOnAFullTurnStandsAtZero) {
+  for (float turn : {1.0f, 2.0f, 2.5f}) {
+    SCOPED_TRACE(turn);
+    float angle = 350;
+    bool arrived = false;
+    for (int update = 0; update < 20; ++update) arrived = SettleOnStep(angle, 30, 15, turn) || arrived;
+    EXPECT_EQ(angle, 0);
+    EXPECT_FALSE(arrived) << "it landed on its step without passing it";
+    EXPECT_FALSE(SettleOnStep(angle, 30, 15, turn));
+    EXPECT_EQ(angle, 0);
+  }
+}
 
 TEST(WrapDegrees, BringsAnyAngleIntoOneTurn) {
   EXPECT_FLOAT_EQ(WrapDegrees(390), 30);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <lua.hpp>
 #include <memory>
 #include <string>
@@ -389,5 +390,35 @@ TEST_F(PlayerStateTest, MetersThatAreNotFiniteLoadAsAbsent) {
     player.Update(1.0f);
     EXPECT_TRUE(std::isfinite(player.fHint));
     RunScriptString("SKIPTIME = nil");
+  }
+}
+
+TEST_F(PlayerStateTest, MetersAndCountersAreHeldToWhatAGameReaches) {
+  const float infinity = std::numeric_limits<float>::infinity();
+  struct Row {
+    float meter;
+    float hint, showHelp;
+    float counter;
+    int used;
+  } rows[] = {
+      {0.5f, 0.5f, 0.5f, 3, 3},        {-7, 0, 0, std::nanf(""), 0},
+      {12.5f, 1, 12.5f, -infinity, 0}, {1e30f, 1, 3600, infinity, 1 << 24},
+      {2, 1, 2, 1e30f, 1 << 24},       {0.25f, 0.25f, 0.25f, -3, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.meter);
+    Player& player = Story(false);
+    PropertyStore saved;
+    saved.SetInt("mScreenSelect->mID", 4);
+    saved.SetFloat("fHint", row.meter);
+    saved.SetFloat("fShowHelp", row.meter);
+    saved.SetFloat("mUsedHints", row.counter);
+    saved.SetFloat("mUsedSkips", row.counter);
+    PropertyStore store = Reloaded(saved);
+    ASSERT_TRUE(player.LoadState(store));
+    EXPECT_EQ(player.fHint, row.hint);
+    EXPECT_EQ(player.fShowHelp, row.showHelp);
+    EXPECT_EQ(player.mUsedHints, row.used);
+    EXPECT_EQ(player.mUsedSkips, row.used);
   }
 }

@@ -181,11 +181,6 @@ void MenuTest::EnableFrames() {
   Engine::FrameLoopHooks& hooks = Engine::GetFrameLoopHooks();
   hooks.getTicks = [this] { return clock_ += 16; };
   hooks.delay = [](uint32_t) {};
-  hooks.getMouseState = [](int* x, int* y) {
-    *x = 0;
-    *y = 0;
-    return 0u;
-  };
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   host = new MenuHost;
   App().widgetManager->AddWidget(host);

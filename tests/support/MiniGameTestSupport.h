@@ -81,4 +81,32 @@ inline std::vector<std::string> SokobanObjectNames() {
   return names;
 }
 
+// The sixteen arcs of the arc-swap rings, "PIECE_<slot>_<ring>".
+inline std::vector<std::string> ArcSwapObjectNames() {
+  std::vector<std::string> names;
+  for (int ring = 1; ring <= 2; ++ring)
+    for (int slot = 1; slot <= 8; ++slot) names.push_back(Engine::StrFormat("PIECE_%d_%d", slot, ring));
+  return names;
+}
+
+// Every object the bomb pad looks up, and its twelve keys.
+inline std::vector<std::string> BombObjectNames() {
+  std::vector<std::string> names = {"code",     "sm_digit_under", "timer", "digit_divider", "WELLDONE",
+                                    "HAHAHAHA", "NEWSPAPER",      "enter", "reset"};
+  for (int d = 0; d < 10; ++d) {
+    names.push_back(Engine::StrFormat("sm_digit_%d", d));
+    names.push_back(Engine::StrFormat("digit_%d", d));
+    names.push_back(Engine::StrFormat("%d", d));
+  }
+  return names;
+}
+
+// The insect's twelve joints, its leaf and its body.
+inline std::vector<std::string> BugObjectNames() {
+  std::vector<std::string> names = {"LEAF", "BUG"};
+  for (int segment = 1; segment <= 2; ++segment)
+    for (int leg = 1; leg <= 6; ++leg) names.push_back(Engine::StrFormat("Leg_%d_%d", segment, leg));
+  return names;
+}
+
 }  // namespace EngineTest

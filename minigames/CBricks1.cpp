@@ -1,0 +1,115 @@
+#include "minigames/CBricks1.h"
+
+#include <cstdlib>
+
+#include "scene/KelFile.h"
+#include "scene/KelObject.h"
+#include "scene/SceneNumbers.h"
+
+using Engine::KelObject;
+using Engine::TruncateToInt;
+
+namespace {
+constexpr int kSlideSoundDistance = 20;
+// Bricks are named "BLOCK" and one more character.
+constexpr size_t kBrickNameLength = 7;
+}  // namespace
+
+CBricks1::CBricks1(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost> host)
+    : MiniGame(kKind, board, std::move(host)) {
+  lid = Bind("Krishka");
+  ResetBricks();
+}
+
+bool CBricks1::Active() const { return lid->hidden; }
+
+void CBricks1::ResetBricks() {
+  if (!scene) return;
+  for (const std::unique_ptr<KelObject>& object : scene->objects) {
+    object->x = object->loadX;
+    object->y = object->loadY;
+    object->mark = object->name.size() == kBrickNameLength && NameStartsWith(object.get(), "BLOCK");
+  }
+}
+
+bool CBricks1::IsHorizontal(const KelObject* brick) const {
+  return scene->GetFrameWidth(brick->frame) > scene->GetFrameHeight(brick->frame);
+}
+
+KelObject* CBricks1::UsableHole(const KelObject* brick) const {
+  KelObject* hole = scene ? scene->FindObject(brick->name + "_HOLE") : nullptr;
+  if (!hole) return nullptr;
+  if (IsHorizontal(brick) ? hole->x == brick->loadX : hole->y == brick->loadY) return nullptr;
+  return hole;
+}
+
+bool CBricks1::AllLocked() const {
+  bool any = false;
+  for (const std::unique_ptr<KelObject>& brick : scene->objects) {
+    if (!brick->mark || !UsableHole(brick.get())) continue;
+    if (!brick->IsDisabled()) return false;
+    any = true;
+  }
+  return any;
+}
+
+void CBricks1::MouseDown(int x, int y, int) {
+  if (!Active() || IsSolved()) return;
+  KelObject* o = ObjectAt(x, y, 0, 0);
+  if (!o || !o->mark) return;
+  dragged = o;
+  lastX = pressX = x;
+  lastY = pressY = y;
+  holeLimit = -1;
+  const SlideBox box = SlideBoxOf(*scene, *o);
+  const bool horizontal = box.width > box.height;
+  range = horizontal ? SlideRange{kLeft, kRight} : SlideRange{kTop, kBottom};
+  if (KelObject* hole = scene->FindObject(o->name + "_HOLE")) {
+    // The brick drops in with its near edge at the hole's centre.
+    const float start = horizontal ? o->loadX : o->loadY;
+    const float at = horizontal ? hole->x : hole->y;
+    const int size = horizontal ? scene->GetObjectWidth(o->index) : scene->GetObjectHeight(o->index);
+    if (start > at)
+      holeLimit = range.lower = TruncateToInt(at - size);
+    else if (at > start)
+      holeLimit = range.upper = TruncateToInt(size + at);
+  }
+  for (const std::unique_ptr<KelObject>& other : scene->objects)
+    if (other.get() != o && other->mark) LimitSlide(box, SlideBoxOf(*scene, *other), horizontal, range);
+}
+
+void CBricks1::MouseMove(int x, int y) {
+  if (!dragged) return;
+  const bool horizontal = IsHorizontal(dragged);
+  const int half = (horizontal ? scene->GetFrameWidth(dragged->frame) : scene->GetFrameHeight(dragged->frame)) / 2;
+  float& along = horizontal ? dragged->x : dragged->y;
+  along += horizontal ? x - lastX : y - lastY;
+  const int low = range.lower == holeLimit ? range.lower + kDropDistance : range.lower;
+  const int high = range.upper == holeLimit ? range.upper - kDropDistance : range.upper;
+  if (along - half < low) {
+    along = static_cast<float>(range.lower + half);
+    if (range.lower == holeLimit) Drop();
+  } else if (along + half > high) {
+    along = static_cast<float>(range.upper - half);
+    if (range.upper == holeLimit) Drop();
+  }
+  lastX = x;
+  lastY = y;
+  if (AllLocked()) Solve();
+}
+
+void CBricks1::Drop() {
+  Sound("metalslide2");
+  dragged->state |= KelObject::kDisabled;
+  dragged = nullptr;
+}
+
+void CBricks1::MouseUp(int x, int y, int) {
+  if (!dragged) return;
+  dragged = nullptr;
+  if (std::abs(x - pressX) > kSlideSoundDistance || std::abs(y - pressY) > kSlideSoundDistance) Sound("metalslide1");
+}
+
+bool CBricks1::CanSkip() { return Active() && !IsSolved(); }
+
+std::string CBricks1::GetHelpText() { return Active() ? HelpText("BRICKS1_INSTRUCTIONS") : std::string(); }
