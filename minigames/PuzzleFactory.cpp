@@ -28,6 +28,11 @@
 #include "minigames/CEscape.h"
 #include "minigames/CFireBox.h"
 #include "minigames/CFishOpen.h"
+#include "minigames/CFlowersPuzzle.h"
+#include "minigames/CFuses.h"
+#include "minigames/CGears.h"
+#include "minigames/CGooPuzzle.h"
+#include "minigames/CHooksPair.h"
 #include "minigames/CKeypadlock.h"
 #include "minigames/CLeverBox.h"
 #include "minigames/CLeverBox1.h"
@@ -79,8 +84,8 @@ const PuzzleWord kPuzzleWords[] = {
     {"lock2", 1004, ConstructLock<1>},                  // CLockPuzzle, variant 1
     {"sokoban", CSokoban::kKind, Construct<CSokoban>},  // CSokoban
     {"maze", 1006, Construct<CMaze>},                   // CMaze
-    {"gears", 1007, nullptr},                           // CGears
-    {"flowers", 1008, nullptr},                         // CFlowersPuzzle
+    {"gears", 1007, Construct<CGears>},                 // CGears
+    {"flowers", 1008, Construct<CFlowersPuzzle>},       // CFlowersPuzzle
     {"barndoor", 1010, Construct<CBarnDoor>},           // CBarnDoor
     {"ring", 1011, nullptr},                            // CRingPuzzle
     {"suitcase", 1001, nullptr},                        // CSuitcasePuzzle
@@ -90,7 +95,7 @@ const PuzzleWord kPuzzleWords[] = {
     {"bomb", 1001, Construct<CBomb>},                   // CBomb
     {"switch", 1001, nullptr},                          // CSwitch
     {"valves", 1001, nullptr},                          // CValves
-    {"fuses", 1001, nullptr},                           // CFuses
+    {"fuses", 1001, Construct<CFuses>},                 // CFuses
     {"02_corridor_spark", 1001, nullptr},               // CSparkEffect
     {"picklock", 1001, nullptr},                        // CPicklock
     {"elock", 1001, Construct<CELock>},                 // CELock
@@ -126,9 +131,9 @@ const PuzzleWord kPuzzleWords[] = {
     {"Trash", 1201, nullptr},                           // CTrashPuzzle
     {"Trash1", 1201, nullptr},                          // CTrash1Puzzle
     {"Fishopen", 1201, Construct<CFishOpen>},           // CFishOpen
-    {"Goo", 1201, nullptr},                             // CGooPuzzle
+    {"Goo", 1201, Construct<CGooPuzzle>},               // CGooPuzzle
     {"StonesPair", 1001, nullptr},                      // CStonesPair
-    {"HooksPair", 1001, nullptr},                       // CHooksPair
+    {"HooksPair", 1001, Construct<CHooksPair>},         // CHooksPair
     {"ArcSwap", 1001, Construct<CArcSwap>},             // CArcSwap
     {"TokenSwap", 1001, nullptr},                       // CTokenSwap
     {"TokenSwap1", 1001, nullptr},                      // CTokenSwap1

@@ -110,6 +110,43 @@ PuzzleBoard ComputerBoard() {
   return board;
 }
 
+// The flower dials, the fuse box, the gear train, the two-sided sorting and
+// the fish pairs: every object each one binds.
+PuzzleBoard FlowersBoard() {
+  PuzzleBoard board{{"POT"}, {}};
+  for (int n = 1; n <= 10; ++n) board.objects.push_back(StrFormat("FLOWER_%d", n));
+  return board;
+}
+PuzzleBoard FusesBoard() {
+  PuzzleBoard board{{"CURSOR_FUSE"}, {}};
+  for (int row = 1; row <= 4; ++row)
+    for (int column = 1; column <= 4; ++column) board.objects.push_back(StrFormat("STATIC_%d_%d", row, column));
+  for (int column = 1; column <= 4; ++column) board.objects.push_back(StrFormat("Lamp_1_%d", column));
+  return board;
+}
+PuzzleBoard GearsBoard() {
+  PuzzleBoard board{{"GEAR_RED", "GEAR_GREEN", "STATIC", "PANEL", "MESSAGE_PART"}, {}};
+  for (int n = 1; n <= 17; ++n)
+    if (n != 13) board.objects.push_back(StrFormat("ROD_%d", n));
+  for (int n = 1; n <= 3; ++n) board.objects.push_back(StrFormat("GEAR_BIG_%d", n));
+  for (int n = 1; n <= 4; ++n) board.objects.push_back(StrFormat("GEAR_SMALL_%d", n));
+  return board;
+}
+PuzzleBoard GooBoard() {
+  PuzzleBoard board;
+  for (int n = 1; n <= 12; ++n) {
+    board.objects.push_back(StrFormat("F%d", n));
+    board.objects.push_back(StrFormat("STATIC_T%d", n));
+  }
+  return board;
+}
+PuzzleBoard HooksPairBoard() {
+  PuzzleBoard board;
+  for (int n = 1; n <= 9; ++n)
+    for (int member = 1; member <= 2; ++member) board.objects.push_back(StrFormat("fish_%d_%d", n, member));
+  return board;
+}
+
 // Every word of PUZZLE: the kind its class gives itself, whether this build
 // has the class, and whether a new board can be skipped at once. A word whose
 // class is not built yet answers as an unknown word does.
@@ -131,8 +168,8 @@ const PuzzleRow kPuzzleRows[] = {
     {"lock2", 1004, true, true, Lock2Board},
     {"sokoban", 1005, true, true, SokobanBoard},
     {"maze", 1006, true, true, MazeBoard},
-    {"gears", 1007, false, false, nullptr},
-    {"flowers", 1008, false, false, nullptr},
+    {"gears", 1007, true, false, GearsBoard},
+    {"flowers", 1008, true, true, FlowersBoard},
     {"barndoor", 1010, true, true, BarnDoorBoard},
     {"ring", 1011, false, false, nullptr},
     {"suitcase", 1001, false, false, nullptr},
@@ -142,7 +179,7 @@ const PuzzleRow kPuzzleRows[] = {
     {"bomb", 1001, true, false, BombBoard},
     {"switch", 1001, false, false, nullptr},
     {"valves", 1001, false, false, nullptr},
-    {"fuses", 1001, false, false, nullptr},
+    {"fuses", 1001, true, false, FusesBoard},
     {"02_corridor_spark", 1001, false, false, nullptr},
     {"picklock", 1001, false, false, nullptr},
     {"elock", 1001, true, true, ELockBoard},
@@ -178,9 +215,9 @@ const PuzzleRow kPuzzleRows[] = {
     {"Trash", 1201, false, false, nullptr},
     {"Trash1", 1201, false, false, nullptr},
     {"Fishopen", 1201, true, false, FishOpenBoard},
-    {"Goo", 1201, false, false, nullptr},
+    {"Goo", 1201, true, false, GooBoard},
     {"StonesPair", 1001, false, false, nullptr},
-    {"HooksPair", 1001, false, false, nullptr},
+    {"HooksPair", 1001, true, true, HooksPairBoard},
     {"ArcSwap", 1001, true, true, ArcSwapBoard},
     {"TokenSwap", 1001, false, false, nullptr},
     {"TokenSwap1", 1001, false, false, nullptr},
