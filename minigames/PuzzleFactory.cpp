@@ -33,6 +33,11 @@
 #include "minigames/CGears.h"
 #include "minigames/CGooPuzzle.h"
 #include "minigames/CHooksPair.h"
+#include "minigames/CKeypadlock.h"
+#include "minigames/CLeverBox.h"
+#include "minigames/CLeverBox1.h"
+#include "minigames/CLockPuzzle.h"
+#include "minigames/CMaze.h"
 #include "minigames/CMechanismFX.h"
 #include "minigames/CMonkeys.h"
 #include "minigames/CNet.h"
@@ -84,25 +89,28 @@ struct PuzzleWord {
   Constructor construct;
 };
 
-// The two lock variants take their number as well, e.g.
-// [](KelFile* b, std::unique_ptr<MiniGameHost> h) -> std::unique_ptr<CEventListener> {
-//   return std::make_unique<CLockPuzzle>(b, std::move(h), 0); }.
+// The two lock variants take their number as well.
+template <int variant>
+std::unique_ptr<CEventListener> ConstructLock(KelFile* board, std::unique_ptr<MiniGameHost> host) {
+  return std::make_unique<CLockPuzzle>(board, std::move(host), variant);
+}
+
 const PuzzleWord kPuzzleWords[] = {
     {"bug", 1000, Construct<CBugPuzzle>},               // CBugPuzzle
     {"tubes", 1000, nullptr},                           // CTubes
     {"safe", 1001, Construct<CSafePuzzle>},             // CSafePuzzle
     {"safe1", 1002, Construct<CSafe1Puzzle>},           // CSafe1Puzzle
-    {"lock1", 1004, nullptr},                           // CLockPuzzle, variant 0
-    {"lock2", 1004, nullptr},                           // CLockPuzzle, variant 1
+    {"lock1", 1004, ConstructLock<0>},                  // CLockPuzzle, variant 0
+    {"lock2", 1004, ConstructLock<1>},                  // CLockPuzzle, variant 1
     {"sokoban", CSokoban::kKind, Construct<CSokoban>},  // CSokoban
-    {"maze", 1006, nullptr},                            // CMaze
+    {"maze", 1006, Construct<CMaze>},                   // CMaze
     {"gears", 1007, Construct<CGears>},                 // CGears
     {"flowers", 1008, Construct<CFlowersPuzzle>},       // CFlowersPuzzle
     {"barndoor", 1010, Construct<CBarnDoor>},           // CBarnDoor
     {"ring", 1011, Construct<CRingPuzzle>},             // CRingPuzzle
     {"suitcase", 1001, Construct<CSuitcasePuzzle>},     // CSuitcasePuzzle
     {"tvpanel", 1201, nullptr},                         // CTVPanelPuzzle
-    {"keypadlock", 1001, nullptr},                      // CKeypadlock
+    {"keypadlock", 1001, Construct<CKeypadlock>},       // CKeypadlock
     {"onofflock", 1001, Construct<COnOffLock>},         // COnOffLock
     {"bomb", 1001, Construct<CBomb>},                   // CBomb
     {"switch", 1001, Construct<CSwitch>},               // CSwitch
@@ -131,8 +139,8 @@ const PuzzleWord kPuzzleWords[] = {
     {"Virus", 1001, Construct<CVirus>},                 // CVirus
     {"VScroll", 1001, nullptr},                         // CVScroll
     {"ChainMove", 1001, Construct<CChainMove>},         // CChainMove
-    {"LeverBox", 1001, nullptr},                        // CLeverBox
-    {"LeverBox1", 1001, nullptr},                       // CLeverBox1
+    {"LeverBox", 1001, Construct<CLeverBox>},           // CLeverBox
+    {"LeverBox1", 1001, Construct<CLeverBox1>},         // CLeverBox1
     {"SwapWires", 1001, Construct<CSwapWires>},         // CSwapWires
     {"FireBox", 1001, Construct<CFireBox>},             // CFireBox
     {"Net", 1001, Construct<CNet>},                     // CNet

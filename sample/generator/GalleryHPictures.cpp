@@ -379,7 +379,6 @@ SAMPLE_BOARD(GalleryValves, "gallery_valves") {
 SAMPLE_GENERATOR(GalleryWingHSounds) {
   return WriteTones(gameFolder, {
                                     {"tile_click", {5, 0}, 0.04, 0.18},
-                                    {"SAFE_BUTTON", {19}, 0.0, 0.1},
                                     {"TILE_BTN", {8, 12}, 0.04, 0.2},
                                     {"SUITCASE_BUTTON", {14, 17}, 0.03, 0.16},
                                 });

@@ -54,6 +54,7 @@ SAMPLE_GENERATOR(GallerySounds) {
                                     {"SPARK", {22, 15, 20}, 0.03, 0.2},
                                     {"wood_click", {-2}, 0.0, 0.12},
                                     {"VALVE", {-20, -16, -13}, 0.06, 0.4},
+                                    {"SAFE_BUTTON", {19}, 0.0, 0.1},
                                 });
 }
 

@@ -28,6 +28,21 @@ struct PuzzleBoard {
 };
 
 PuzzleBoard SokobanBoard() { return {EngineTest::SokobanObjectNames(), {}}; }
+PuzzleBoard KeypadlockBoard() { return {{"Static_Chest_Closed"}, {}}; }
+PuzzleBoard LeverBoxBoard() {
+  return {{"HANDLER0", "HANDLER90", "HANDLER180", "HANDLER270", "LEVER", "LEVER_ACTIVE", "Lamp_1_Glow", "Lamp_2_Glow",
+           "Lamp_3_Glow", "TARGET_LEVER"},
+          {}};
+}
+PuzzleBoard LeverBox1Board() { return {{"LEVER_RED", "LEVER_GREEN", "LEVER_BLUE", "LEVER_YELLOW"}, {}}; }
+PuzzleBoard Lock1Board() { return {{"BULLET", "SMALL_0", "BIG_0", "OK"}, {}}; }
+PuzzleBoard Lock2Board() { return {{"BULLET", "SMALL_0", "BIG_0", "BIG_270", "OK"}, {}}; }
+PuzzleBoard MazeBoard() {
+  std::vector<std::string> names = {"MAP", "FRONT", "BUSH_1", "SMOKE", "OK"};
+  for (int frame = 0; frame < 3; ++frame)
+    for (int facing = 0; facing < 4; ++facing) names.push_back(StrFormat("WALK%d_%d", frame, facing));
+  return {names, {}};
+}
 PuzzleBoard ArcSwapBoard() { return {EngineTest::ArcSwapObjectNames(), {}}; }
 PuzzleBoard BarnDoorBoard() { return {{"BLOCK_1", "BLOCK_2", "OK", "OK_HIGHLIGHT", "OK_PRESSED"}, {}}; }
 PuzzleBoard BombBoard() { return {EngineTest::BombObjectNames(), {"BOMB_PASS"}}; }
@@ -209,17 +224,17 @@ const PuzzleRow kPuzzleRows[] = {
     {"tubes", 1000, false, false, nullptr},
     {"safe", 1001, true, false, SafeBoard},
     {"safe1", 1002, true, false, Safe1Board},
-    {"lock1", 1004, false, false, nullptr},
-    {"lock2", 1004, false, false, nullptr},
+    {"lock1", 1004, true, true, Lock1Board},
+    {"lock2", 1004, true, true, Lock2Board},
     {"sokoban", 1005, true, true, SokobanBoard},
-    {"maze", 1006, false, false, nullptr},
+    {"maze", 1006, true, true, MazeBoard},
     {"gears", 1007, true, false, GearsBoard},
     {"flowers", 1008, true, true, FlowersBoard},
     {"barndoor", 1010, true, true, BarnDoorBoard},
     {"ring", 1011, true, true, RingBoard},
     {"suitcase", 1001, true, true, SuitcaseBoard},
     {"tvpanel", 1201, false, false, nullptr},
-    {"keypadlock", 1001, false, false, nullptr},
+    {"keypadlock", 1001, true, false, KeypadlockBoard},
     {"onofflock", 1001, true, true, OnOffLockBoard},
     {"bomb", 1001, true, false, BombBoard},
     {"switch", 1001, true, false, SwitchBoard},
@@ -248,8 +263,8 @@ const PuzzleRow kPuzzleRows[] = {
     {"Virus", 1001, true, true, VirusBoard},
     {"VScroll", 1001, false, false, nullptr},
     {"ChainMove", 1001, true, false, ChainMoveBoard},
-    {"LeverBox", 1001, false, false, nullptr},
-    {"LeverBox1", 1001, false, false, nullptr},
+    {"LeverBox", 1001, true, false, LeverBoxBoard},
+    {"LeverBox1", 1001, true, false, LeverBox1Board},
     {"SwapWires", 1001, true, false, SwapWiresBoard},
     {"FireBox", 1001, true, true, FireBoxBoard},
     {"Net", 1001, true, true, NetBoard},
