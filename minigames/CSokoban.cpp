@@ -6,6 +6,7 @@
 #include "framework/FileLayer.h"
 #include "framework/Image.h"
 #include "framework/Log.h"
+#include "minigames/IsoGrid.h"
 #include "scene/KelFile.h"
 #include "scene/KelObject.h"
 #include "scene/SceneNumbers.h"
@@ -75,17 +76,14 @@ int CSokoban::Neighbour(int cell, int direction) const {
   }
 }
 
-// Each product is halved on its own, as the levels were laid out.
 int CSokoban::CellScreenX(int cell) const {
   if (gridWidth < 1) return originX;
-  const int column = cell % gridWidth, row = cell / gridWidth;
-  return column * tileWidth / 2 - row * tileWidth / 2 + originX;
+  return IsoCellX(cell % gridWidth, cell / gridWidth, tileWidth, originX);
 }
 
 int CSokoban::CellScreenY(int cell) const {
   if (gridWidth < 1) return originY;
-  const int column = cell % gridWidth, row = cell / gridWidth;
-  return column * tileHeight / 2 + row * tileHeight / 2 + originY;
+  return IsoCellY(cell % gridWidth, cell / gridWidth, tileHeight, originY);
 }
 
 int CSokoban::HalfHeight(const KelObject* object) const { return scene ? scene->GetFrameHeight(object->frame) / 2 : 0; }
@@ -94,18 +92,7 @@ int CSokoban::ArrowY(int cell, int direction) const {
   return CellScreenY(cell) - HalfHeight(arrows[direction]) - kArrowLift;
 }
 
-// A diagonal holds the cells whose column and row add up to its number; the
-// back diagonals come first, so nearer pieces cover farther ones.
-std::vector<int> CSokoban::DrawingOrder() const {
-  std::vector<int> order;
-  order.reserve(cells.size());
-  for (int diagonal = 0; diagonal <= gridWidth + gridHeight - 2; ++diagonal)
-    for (int row = 0; row < gridHeight; ++row) {
-      const int column = diagonal - row;
-      if (column >= 0 && column < gridWidth) order.push_back(row * gridWidth + column);
-    }
-  return order;
-}
+std::vector<int> CSokoban::DrawingOrder() const { return BackToFrontOrder(gridWidth, gridHeight); }
 
 void CSokoban::BuildGrid() {
   rebuildNeeded = false;

@@ -15,18 +15,30 @@ void PointerToCentre(const Engine::KelObject& piece, int x, int y, float& dx, fl
 
 void TurnGrip::Grab(Engine::KelObject* piece, int x, int y) {
   held_ = piece;
+  aimed_ = false;
   if (!piece) return;
   float dx, dy;
   PointerToCentre(*piece, x, y, dx, dy);
-  offset_ = -Engine::VectorToAngle(dx, dy, 0) - piece->angle;
+  Aim(dx, dy);
+}
+
+// On the centre the pointer gives no direction: the piece stays as it is
+// until the pointer has one (the direction's fallback, taken as an angle,
+// would make the piece jump).
+void TurnGrip::Aim(float dx, float dy) {
+  if (dx == 0 && dy == 0) return;
+  offset_ = -Engine::VectorToAngle(dx, dy, 0) - held_->angle;
+  aimed_ = true;
 }
 
 bool TurnGrip::Turn(int x, int y) {
   if (!held_) return false;
   float dx, dy;
   PointerToCentre(*held_, x, y, dx, dy);
-  // On the centre the pointer gives no direction: the piece stays as it is
-  // (the direction's fallback, turned into an angle, would make it jump).
+  if (!aimed_) {
+    Aim(dx, dy);
+    return true;
+  }
   if (dx == 0 && dy == 0) return true;
   held_->angle = -Engine::VectorToAngle(dx, dy, 0) - offset_;
   return true;

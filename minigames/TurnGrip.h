@@ -27,8 +27,11 @@ class TurnGrip {
   float Offset() const { return offset_; }
 
  private:
+  void Aim(float dx, float dy);
+
   Engine::KelObject* held_ = nullptr;
   float offset_ = 0;
+  bool aimed_ = false;  // the pointer has given a direction since the grab
 };
 
 // The angle brought into one turn, 0 up to (never) 360, by whole turns: a

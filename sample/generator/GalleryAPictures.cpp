@@ -656,7 +656,6 @@ SAMPLE_GALLERY_WING(WingA) {
 // bomb pad's beeps are the gallery's own (GalleryPictures.cpp).
 SAMPLE_GENERATOR(GalleryASounds) {
   return WriteTones(gameFolder, {
-                                    {"wood_click", {-2}, 0.0, 0.12},
                                     {"BTN_PUSH", {7}, 0.0, 0.1},
                                     {"book", {-14, -10}, 0.05, 0.2},
                                     {"wood_slide1", {-19, -21}, 0.05, 0.25},

@@ -660,7 +660,6 @@ SAMPLE_GENERATOR(GalleryWingGSounds) {
                                     {"COLLISION", {-8}, 0.0, 0.12},
                                     {"virus", {0, 4, 7}, 0.08, 0.5},
                                     {"radar_button", {16}, 0.0, 0.1},
-                                    {"SPARK", {22, 15, 20}, 0.03, 0.2},
                                     {"skull", {-12, -15}, 0.04, 0.2},
                                     {"scales_squeak", {19, 21, 18}, 0.04, 0.25},
                                 });

@@ -508,8 +508,8 @@ SAMPLE_BOARD(GalleryWeights, "gallery_weights") {
 }
 
 // The sounds of wing I's boards. The gear's click is wing G's, the spider's
-// metal click wing B's, the stones' click wing C's and the wood's click wing
-// A's; the gallery's chime is the hall's (GalleryPictures.cpp).
+// metal click wing B's and the stones' click wing C's; the wood's click and
+// the gallery's chime are the hall's (GalleryPictures.cpp).
 SAMPLE_GENERATOR(GalleryWingISounds) {
   return WriteTones(gameFolder, {
                                     {"stonegear_click", {-5, -12}, 0.04, 0.2},

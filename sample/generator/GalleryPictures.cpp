@@ -51,6 +51,10 @@ SAMPLE_GENERATOR(GallerySounds) {
                                     {"computer_beep", {14}, 0.0, 0.1},
                                     {"computer_wrong", {-7, -12}, 0.12, 0.4},
                                     {"computer_ok", {7, 12, 19}, 0.08, 0.45},
+                                    {"SPARK", {22, 15, 20}, 0.03, 0.2},
+                                    {"wood_click", {-2}, 0.0, 0.12},
+                                    {"VALVE", {-20, -16, -13}, 0.06, 0.4},
+                                    {"SAFE_BUTTON", {19}, 0.0, 0.1},
                                 });
 }
 

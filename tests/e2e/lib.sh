@@ -272,7 +272,7 @@ program_ends() {
 # What the title screen shows, and the way from it into a new game: a new
 # player by its typed name, Play, the difficulty Casual, the intro skipped;
 # it ends in the keeper's cottage.
-title=("530,110,240,216,130" "160,450,210,210,200" "100,700,12,30,68") # logo, tower, sea
+title=("530,110,240,216,130" "100,700,12,30,68") # logo and sea (the tower flickers in its beams)
 name_box=("751,668,240,215,130" "1129,668,240,215,130")                # its border
 first_profile=("751,340,250,220,110")                                   # the profile's mark
 difficulty=("683,226,215,198,155" "436,400,39,33,25")                   # the panel's border

@@ -28,6 +28,21 @@ struct PuzzleBoard {
 };
 
 PuzzleBoard SokobanBoard() { return {EngineTest::SokobanObjectNames(), {}}; }
+PuzzleBoard KeypadlockBoard() { return {{"Static_Chest_Closed"}, {}}; }
+PuzzleBoard LeverBoxBoard() {
+  return {{"HANDLER0", "HANDLER90", "HANDLER180", "HANDLER270", "LEVER", "LEVER_ACTIVE", "Lamp_1_Glow", "Lamp_2_Glow",
+           "Lamp_3_Glow", "TARGET_LEVER"},
+          {}};
+}
+PuzzleBoard LeverBox1Board() { return {{"LEVER_RED", "LEVER_GREEN", "LEVER_BLUE", "LEVER_YELLOW"}, {}}; }
+PuzzleBoard Lock1Board() { return {{"BULLET", "SMALL_0", "BIG_0", "OK"}, {}}; }
+PuzzleBoard Lock2Board() { return {{"BULLET", "SMALL_0", "BIG_0", "BIG_270", "OK"}, {}}; }
+PuzzleBoard MazeBoard() {
+  std::vector<std::string> names = {"MAP", "FRONT", "BUSH_1", "SMOKE", "OK"};
+  for (int frame = 0; frame < 3; ++frame)
+    for (int facing = 0; facing < 4; ++facing) names.push_back(StrFormat("WALK%d_%d", frame, facing));
+  return {names, {}};
+}
 PuzzleBoard ArcSwapBoard() { return {EngineTest::ArcSwapObjectNames(), {}}; }
 PuzzleBoard BarnDoorBoard() { return {{"BLOCK_1", "BLOCK_2", "OK", "OK_HIGHLIGHT", "OK_PRESSED"}, {}}; }
 PuzzleBoard BombBoard() { return {EngineTest::BombObjectNames(), {"BOMB_PASS"}}; }
@@ -95,6 +110,103 @@ PuzzleBoard ComputerBoard() {
   return board;
 }
 
+// The flower dials, the fuse box, the gear train, the two-sided sorting and
+// the fish pairs: every object each one binds.
+PuzzleBoard FlowersBoard() {
+  PuzzleBoard board{{"POT"}, {}};
+  for (int n = 1; n <= 10; ++n) board.objects.push_back(StrFormat("FLOWER_%d", n));
+  return board;
+}
+PuzzleBoard FusesBoard() {
+  PuzzleBoard board{{"CURSOR_FUSE"}, {}};
+  for (int row = 1; row <= 4; ++row)
+    for (int column = 1; column <= 4; ++column) board.objects.push_back(StrFormat("STATIC_%d_%d", row, column));
+  for (int column = 1; column <= 4; ++column) board.objects.push_back(StrFormat("Lamp_1_%d", column));
+  return board;
+}
+PuzzleBoard GearsBoard() {
+  PuzzleBoard board{{"GEAR_RED", "GEAR_GREEN", "STATIC", "PANEL", "MESSAGE_PART"}, {}};
+  for (int n = 1; n <= 17; ++n)
+    if (n != 13) board.objects.push_back(StrFormat("ROD_%d", n));
+  for (int n = 1; n <= 3; ++n) board.objects.push_back(StrFormat("GEAR_BIG_%d", n));
+  for (int n = 1; n <= 4; ++n) board.objects.push_back(StrFormat("GEAR_SMALL_%d", n));
+  return board;
+}
+PuzzleBoard GooBoard() {
+  PuzzleBoard board;
+  for (int n = 1; n <= 12; ++n) {
+    board.objects.push_back(StrFormat("F%d", n));
+    board.objects.push_back(StrFormat("STATIC_T%d", n));
+  }
+  return board;
+}
+PuzzleBoard HooksPairBoard() {
+  PuzzleBoard board;
+  for (int n = 1; n <= 9; ++n)
+    for (int member = 1; member <= 2; ++member) board.objects.push_back(StrFormat("fish_%d_%d", n, member));
+  return board;
+}
+// The tokens take clicks once the cover "No_Circle" is hidden.
+PuzzleBoard TokenSwapBoard() {
+  PuzzleBoard board{{"No_Circle"}, {}, {"No_Circle"}};
+  for (int n = 1; n <= 8; ++n) board.objects.push_back(StrFormat("%d", n));
+  return board;
+}
+PuzzleBoard TokenSwap1Board() { return {{"Item_1", "Item_2", "Item_3", "Item_4", "Item_5", "SELECTION"}, {}}; }
+PuzzleBoard TokenSwap2Board() {
+  PuzzleBoard board;
+  for (int n = 1; n <= 11; ++n) board.objects.push_back(StrFormat("%d", n));
+  return board;
+}
+// The missing tile "2" is hidden: shown, the board would lay itself out.
+PuzzleBoard TilesBoard() {
+  PuzzleBoard board{{}, {}, {"2"}};
+  for (int n = 1; n <= 12; ++n) board.objects.push_back(StrFormat("%d", n));
+  return board;
+}
+PuzzleBoard ValvesBoard() {
+  PuzzleBoard board;
+  for (int n = 1; n <= 7; ++n)
+    for (const char* format : {"v%d", "VALVE_%d", "I_%d", "PG_%d", "PG_%d_S"})
+      board.objects.push_back(StrFormat(format, n));
+  return board;
+}
+PuzzleBoard SafeBoard() { return {{"1_up", "1_down", "6_up", "6_down"}, {}}; }
+PuzzleBoard Safe1Board() { return {{"DOOR_CLOSED", "button_1_1", "button_5_0"}, {}}; }
+// Without MIRRORSIGNS the board takes no flips and cannot be skipped.
+PuzzleBoard SwitchBoard() {
+  PuzzleBoard board;
+  for (int n = 1; n <= 12; ++n)
+    for (const char* format : {"%d_1", "%d_2", "%d_3"}) board.objects.push_back(StrFormat(format, n));
+  return board;
+}
+PuzzleBoard SuitcaseBoard() {
+  PuzzleBoard board{{"DIAL_BLUR"}, {}};
+  for (int n = 0; n <= 7; ++n) board.objects.push_back(StrFormat("DIAL_%d", n));
+  return board;
+}
+// Wing F: each board holds the objects its class binds; none waits for a
+// flag but the plates, which wait for the curtain.
+PuzzleBoard Numbered(const std::string& format, int count, std::vector<std::string> more) {
+  for (int n = 1; n <= count; ++n) more.push_back(StrFormat(format.c_str(), n));
+  return {more, {}};
+}
+PuzzleBoard RingBoard() { return Numbered("RING_%d", 3, {}); }
+PuzzleBoard OnOffLockBoard() { return Numbered("BUTTON_%d", 9, {"Chain"}); }
+PuzzleBoard PicklockBoard() { return Numbered("BAR%d", 5, {"picklock"}); }
+PuzzleBoard RadioBoard() { return Numbered("DISK_%d", 3, {"HANDLE"}); }
+PuzzleBoard PianoBoard() { return Numbered("%d", 8, {"Wind_Rose"}); }
+PuzzleBoard MechanismFXBoard() { return {{"SKELETON_HAND_FIRE", "SKELETON_HAND_FIRE_FX"}, {}}; }
+PuzzleBoard PictureTurnBoard() { return Numbered("PIC_%d", 3, {}); }
+PuzzleBoard NetBoard() { return Numbered("ROPE_%d", 2, {}); }
+PuzzleBoard PressureBoard() {
+  PuzzleBoard board = Numbered("WHEEL_%d", 4, {"FLOATER"});
+  for (int n = 1; n <= 4; ++n) board.objects.push_back(StrFormat("ARROW_%d", n));
+  return board;
+}
+PuzzleBoard PlatesBoard() { return {{"PLATE_GREEN", "PLATE_RED", "PLATE_BLUE", "CLOTH", "STATIC_2"}, {}}; }
+PuzzleBoard MonkeysBoard() { return {{"B_1_2"}, {}}; }
+
 PuzzleBoard StoneSwapBoard() { return {{"GEAR", "PIN", "ORANGE", "GREEN", "BLUE"}, {}}; }
 PuzzleBoard StonesPairBoard() {
   PuzzleBoard board{{"NORASP"}, {}};
@@ -136,66 +248,66 @@ void PrintTo(const PuzzleRow& row, std::ostream* out) { *out << "PUZZLE=" << row
 const PuzzleRow kPuzzleRows[] = {
     {"bug", 1000, true, true, BugBoard},
     {"tubes", 1000, true, false, TubesBoard},
-    {"safe", 1001, false, false, nullptr},
-    {"safe1", 1002, false, false, nullptr},
-    {"lock1", 1004, false, false, nullptr},
-    {"lock2", 1004, false, false, nullptr},
+    {"safe", 1001, true, false, SafeBoard},
+    {"safe1", 1002, true, false, Safe1Board},
+    {"lock1", 1004, true, true, Lock1Board},
+    {"lock2", 1004, true, true, Lock2Board},
     {"sokoban", 1005, true, true, SokobanBoard},
-    {"maze", 1006, false, false, nullptr},
-    {"gears", 1007, false, false, nullptr},
-    {"flowers", 1008, false, false, nullptr},
+    {"maze", 1006, true, true, MazeBoard},
+    {"gears", 1007, true, false, GearsBoard},
+    {"flowers", 1008, true, true, FlowersBoard},
     {"barndoor", 1010, true, true, BarnDoorBoard},
-    {"ring", 1011, false, false, nullptr},
-    {"suitcase", 1001, false, false, nullptr},
+    {"ring", 1011, true, true, RingBoard},
+    {"suitcase", 1001, true, true, SuitcaseBoard},
     {"tvpanel", 1201, true, false, TVPanelBoard},
-    {"keypadlock", 1001, false, false, nullptr},
-    {"onofflock", 1001, false, false, nullptr},
+    {"keypadlock", 1001, true, false, KeypadlockBoard},
+    {"onofflock", 1001, true, true, OnOffLockBoard},
     {"bomb", 1001, true, false, BombBoard},
-    {"switch", 1001, false, false, nullptr},
-    {"valves", 1001, false, false, nullptr},
-    {"fuses", 1001, false, false, nullptr},
+    {"switch", 1001, true, false, SwitchBoard},
+    {"valves", 1001, true, true, ValvesBoard},
+    {"fuses", 1001, true, false, FusesBoard},
     {"02_corridor_spark", 1001, true, false, SparkBoard},
-    {"picklock", 1001, false, false, nullptr},
+    {"picklock", 1001, true, true, PicklockBoard},
     {"elock", 1001, true, true, ELockBoard},
     {"scales", 1001, true, false, ScalesBoard},
     {"colorswap", 1001, true, true, ColorSwapBoard},
     {"colorspiders", 1001, true, true, ColorSpidersBoard},
-    {"tiles", 1001, false, false, nullptr},
+    {"tiles", 1001, true, true, TilesBoard},
     {"diskjigsaw", 1001, true, true, DiskJigsawBoard},
     {"diskjigsaw1", 1001, true, true, DiskJigsaw1Board},
-    {"radio", 1001, false, false, nullptr},
+    {"radio", 1001, true, false, RadioBoard},
     {"telescope", 1001, true, false, TelescopeBoard},
     {"spider", 1001, true, false, SpiderBoard},
-    {"piano", 1001, false, false, nullptr},
+    {"piano", 1001, true, true, PianoBoard},
     {"computer", 1001, true, false, ComputerBoard},
     {"bricks", 1010, true, false, BricksBoard},
     {"bricks1", 1010, true, true, Bricks1Board},
     {"chain", 1010, true, true, ChainBoard},
-    {"MechanismFX", 1001, false, false, nullptr},
-    {"PictureTurn", 1001, false, false, nullptr},
+    {"MechanismFX", 1001, true, false, MechanismFXBoard},
+    {"PictureTurn", 1001, true, false, PictureTurnBoard},
     {"BookSwap", 1001, true, true, BookSwapBoard},
     {"Virus", 1001, true, true, VirusBoard},
     {"VScroll", 1001, true, false, VScrollBoard},
     {"ChainMove", 1001, true, false, ChainMoveBoard},
-    {"LeverBox", 1001, false, false, nullptr},
-    {"LeverBox1", 1001, false, false, nullptr},
+    {"LeverBox", 1001, true, false, LeverBoxBoard},
+    {"LeverBox1", 1001, true, false, LeverBox1Board},
     {"SwapWires", 1001, true, false, SwapWiresBoard},
     {"FireBox", 1001, true, true, FireBoxBoard},
-    {"Net", 1001, false, false, nullptr},
-    {"Pressure", 1001, false, false, nullptr},
-    {"Plates", 1001, false, false, nullptr},
+    {"Net", 1001, true, true, NetBoard},
+    {"Pressure", 1001, true, true, PressureBoard},
+    {"Plates", 1001, true, false, PlatesBoard},
     {"StoneSwap", 1001, true, true, StoneSwapBoard},
-    {"Monkeys", 1001, false, false, nullptr},
+    {"Monkeys", 1001, true, true, MonkeysBoard},
     {"Trash", 1201, true, false, TrashBoard},
     {"Trash1", 1201, true, false, Trash1Board},
     {"Fishopen", 1201, true, false, FishOpenBoard},
-    {"Goo", 1201, false, false, nullptr},
+    {"Goo", 1201, true, false, GooBoard},
     {"StonesPair", 1001, true, true, StonesPairBoard},
-    {"HooksPair", 1001, false, false, nullptr},
+    {"HooksPair", 1001, true, true, HooksPairBoard},
     {"ArcSwap", 1001, true, true, ArcSwapBoard},
-    {"TokenSwap", 1001, false, false, nullptr},
-    {"TokenSwap1", 1001, false, false, nullptr},
-    {"TokenSwap2", 1001, false, false, nullptr},
+    {"TokenSwap", 1001, true, true, TokenSwapBoard},
+    {"TokenSwap1", 1001, true, true, TokenSwap1Board},
+    {"TokenSwap2", 1001, true, false, TokenSwap2Board},
     {"Weights", 1201, true, true, WeightsBoard},
     {"TokenBox", 1001, true, false, TokenBoxBoard},
     {"Wheel", 1000, true, false, WheelBoard},
@@ -221,6 +333,7 @@ TEST_P(PuzzleWordTable, MakesTheClassOfTheWord) {
   for (const std::string& name : objects.objects) AddObject(*SceneOf(board), name);
   for (const std::string& flag : objects.flags) Run("SET=" + flag, nullptr, board);
   for (const std::string& name : objects.hidden) Object(board, name)->Hide(false);
+  for (const std::string& name : objects.hidden) SceneOf(board)->FindObject(name)->Hide(false);
   Player::Item& init = AddItem(board, "INIT");
   // As the story data writes the word, and in other cases: the same class.
   for (const std::string& word : {std::string(row.word), ToUpper(row.word), ToLower(row.word)}) {

@@ -110,6 +110,22 @@ TEST(TurnGrip, ThePieceFollowsThePointersTurnAboutItsCentre) {
   EXPECT_EQ(grip.Release(), nullptr);
 }
 
+// Grabbed right on its centre, the piece waits for the pointer's first
+// direction and turns from there, without a jump.
+TEST(TurnGrip, APieceGrabbedOnItsCentreDoesNotJump) {
+  KelFile scene(nullptr, "board", false);
+  KelObject piece(&scene);
+  piece.x = 400, piece.y = 300, piece.angle = 75;
+  TurnGrip grip;
+  grip.Grab(&piece, 400, 300);
+  grip.Turn(400, 300);
+  EXPECT_FLOAT_EQ(piece.angle, 75);
+  grip.Turn(460, 300);  // the first direction: nothing turns yet
+  EXPECT_FLOAT_EQ(piece.angle, 75);
+  grip.Turn(400, 360);  // a quarter turn of the pointer about the centre
+  EXPECT_NEAR(std::fabs(WrapDegrees(piece.angle - 75) - 180), 90, 1e-3);
+}
+
 TEST(SoundPause, OneSoundASecond) {
   SoundPause pause;
   EXPECT_FALSE(pause.Take()) << "a pause of 0 is not below 0";

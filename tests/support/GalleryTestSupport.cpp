@@ -8,6 +8,7 @@
 
 #include "app/ScriptBridge.h"
 #include "framework/FileLayer.h"
+#include "framework/GameResources.h"
 #include "scene/ScriptCommand.h"
 
 namespace EngineTest {
@@ -85,6 +86,8 @@ std::string SampleGalleryTest::Screen() const { return "GALLERY_" + Engine::ToUp
 
 void GalleryPlayTest::StartGame(const std::string& countedScreen) {
   LoadSharedPictures();
+  // The fonts too, so that the boards' texts show as the program shows them.
+  Engine::AssignInitResources(app->resourceManager.get());
   MakePlayer();
   player->StartGame(true, false);
   player->RunCommand(83, "", nullptr, nullptr, nullptr, false);  // INTROSTOP: the intro is not watched here
