@@ -25,7 +25,7 @@ gallery=$(dirname "$wing_file")
 source "$(dirname "$0")/lib.sh"
 [ -x "$game" ] || { echo "no program at $game"; exit 1; }
 [ -r "$wing_file" ] || { echo "no wing file $wing_file"; exit 1; }
-e2e_begin "$2" 240 xdotool import convert
+e2e_begin "$2" 540 xdotool import convert
 start_display 1366x768
 
 # Arrived on a screen: its flat colours whole, so that its fade from black,

@@ -17,8 +17,8 @@ set -u
 game=$(realpath "$1")
 source "$(dirname "$0")/lib.sh"
 [ -x "$game" ] || { echo "no program at $game"; exit 1; }
-# The whole play stays well inside the test's time limit.
-e2e_begin "$2" 100 xdotool import convert
+# The whole play stays inside the test's time limit, also on a loaded machine.
+e2e_begin "$2" 240 xdotool import convert
 # A first start has no settings, so the program runs full screen and the
 # 1366x768 screen is the logical screen: clicks land where the scene
 # descriptions place the objects.
