@@ -215,18 +215,14 @@ void GameApp::AltEnter() { CallScriptFunction("altenter", nullptr, nullptr); }
 
 void GameApp::LoadingStep() { AssignTitleScreenResources(resourceManager.get()); }
 
-Image* GameApp::GetImage(const std::string& name) {
-  for (const auto& entry : imageCache)
-    if (EqualsIgnoreCase(entry.first, name) == 0) return entry.second;
-  Image* image = AppBase::GetImage(name);
-  if (image) imageCache.emplace_back(name, image);
-  return image;
-}
+Image* GameApp::GetImage(const std::string& name) { return CachedImage(name, &AppBase::GetImage); }
 
-Image* GameApp::FindImage(const std::string& name) {
+Image* GameApp::FindImage(const std::string& name) { return CachedImage(name, &AppBase::FindImage); }
+
+Image* GameApp::CachedImage(const std::string& name, Image* (AppBase::*lookUp)(const std::string&)) {
   for (const auto& entry : imageCache)
     if (EqualsIgnoreCase(entry.first, name) == 0) return entry.second;
-  Image* image = AppBase::FindImage(name);
+  Image* image = (this->*lookUp)(name);
   if (image) imageCache.emplace_back(name, image);
   return image;
 }

@@ -83,6 +83,9 @@ class GameApp : public AppBase {
 
  private:
   void DestroyCaches();
+  // The image cached under the name (case ignored), else the base's lookup,
+  // cached when found.
+  Image* CachedImage(const std::string& name, Image* (AppBase::*lookUp)(const std::string&));
 
   KelFile* nullScene_ = nullptr;
   KelObject* dummyObject_ = nullptr;

@@ -5,26 +5,16 @@
 
 #include "app/PropertyStore.h"
 #include "framework/FileLayer.h"
-#include "scene/SceneNumbers.h"
 
 namespace Engine {
 
 namespace {
 
-// Counts and choices are never negative, and a store number holds whole
-// numbers exactly up to 2^24; the time played is held below 100000 hours, so
-// that the title shows it as hours and minutes whatever the file says.
-constexpr int kMaxCount = 1 << 24;
+// The time played is held below 100000 hours, so that the title shows it as
+// hours and minutes whatever the file says.
 constexpr float kMaxSecondsPlayed = 99999.0f * 3600.0f;
 
 std::string FlagKey(const char* base, int n) { return StrFormat("%s_%d", base, n); }
-
-int ReadInt(const PropertyStore& store, const char* key) {
-  const float value = store.GetNumber(key);
-  if (!(value > 0)) return 0;  // NaN too
-  if (value >= static_cast<float>(kMaxCount)) return kMaxCount;
-  return TruncateToInt(value);
-}
 
 float ReadSeconds(const PropertyStore& store, const char* key) {
   const float seconds = store.GetNumber(key);
@@ -47,15 +37,15 @@ void ProfileRecord::Read(const PropertyStore& store) {
     extra[n] = store.GetNumber(FlagKey("EXTRA", n)) > 0;
     achievement[n] = store.GetNumber(FlagKey("ACH", n)) > 0;
   }
-  MO = ReadInt(store, "MO");
-  MC = ReadInt(store, "MC");
-  COINS = ReadInt(store, "COINS");
-  TOTALCOINS = ReadInt(store, "TOTALCOINS");
+  MO = store.GetCount("MO");
+  MC = store.GetCount("MC");
+  COINS = store.GetCount("COINS");
+  TOTALCOINS = store.GetCount("TOTALCOINS");
   fGlobalTime = ReadSeconds(store, "fGlobalTime");
-  mDifficulty = ReadInt(store, "mDifficulty");
+  mDifficulty = store.GetCount("mDifficulty");
   bDifficultySelected = store.GetNumber("bDifficultySelected") > 0;
   bRestart = store.GetNumber("bRestart") > 0;
-  SGPage = ReadInt(store, "SGPage");
+  SGPage = store.GetCount("SGPage");
 }
 
 void ProfileRecord::Write(PropertyStore& store) const {

@@ -129,19 +129,9 @@ bool PropertyStore::Load(const std::string& fileName) {
   std::string path = PathOf(fileName);
   if (path.empty()) return false;
   std::string bytes;
-  switch (Engine::ReadRegularFile(path, bytes)) {
-    case Engine::RegularFileRead::Read:
-      break;
-    case Engine::RegularFileRead::NotRegular:
-      LogWarning("Saved data %s is not a regular file: not read", path.c_str());
-      return false;
-    case Engine::RegularFileRead::Failed:
-      LogWarning("Saved data %s cannot be read", path.c_str());
-      return false;
-    case Engine::RegularFileRead::Missing:
-      return false;
-  }
-  if (bytes.empty()) return false;
+  // What is not a regular file (a FIFO there must not block the program) is
+  // refused with a log line.
+  if (!Engine::ReadWholeFile(path, bytes) || bytes.empty()) return false;
   if (!Parse(bytes)) {
     LogWarning("Saved data %s is damaged or cut short: kept its %zu complete strings and %zu numbers", path.c_str(),
                strings_.size(), numbers_.size());
@@ -248,6 +238,12 @@ const std::string& PropertyStore::GetString(const std::string& key) const {
 float PropertyStore::GetNumber(const std::string& key) const {
   auto it = numbers_.find(key);
   return it == numbers_.end() ? 0.0f : it->second;
+}
+
+int PropertyStore::GetCount(const std::string& key) const {
+  const float value = GetNumber(key);
+  if (!(value > 0)) return 0;
+  return value >= static_cast<float>(kMaxCount) ? kMaxCount : static_cast<int>(value);
 }
 
 void PropertyStore::SetString(const std::string& key, const std::string& value) {

@@ -62,6 +62,11 @@ class PropertyStore {
   // the store changes.
   const std::string& GetString(const std::string& key) const;
   float GetNumber(const std::string& key) const;
+  // The loaded number as a count or counter: its whole part, from 0 (also
+  // for NaN) to kMaxCount, the last whole number a float holds exactly, so
+  // that one more never overflows whatever the file says.
+  int GetCount(const std::string& key) const;
+  static constexpr int kMaxCount = 1 << 24;
 
   // Absent and empty, false or 0 mean the same to every reader, so those are
   // not written at all. A key set twice is written twice; on loading, the

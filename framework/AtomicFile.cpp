@@ -138,37 +138,6 @@ bool WriteFileAtomically(const std::string& path, const std::string& contents) {
   return true;
 }
 
-RegularFileRead ReadRegularFile(const std::string& path, std::string& contents) {
-  contents.clear();
-  const std::string name = NormalizeDataPath(path);
-  // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes.
-  int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? RegularFileRead::Missing : RegularFileRead::Failed;
-  struct stat info;
-  if (::fstat(fd, &info) != 0) {
-    ::close(fd);
-    return RegularFileRead::Failed;
-  }
-  if (!S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return RegularFileRead::NotRegular;
-  }
-  std::vector<char> buffer(64 * 1024);
-  for (;;) {
-    ssize_t got = ::read(fd, buffer.data(), buffer.size());
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      ::close(fd);
-      contents.clear();
-      return RegularFileRead::Failed;
-    }
-    if (got == 0) break;
-    contents.append(buffer.data(), static_cast<size_t>(got));
-  }
-  ::close(fd);
-  return RegularFileRead::Read;
-}
-
 UserFolderClaim::~UserFolderClaim() { Release(); }
 
 bool UserFolderClaim::Claim(const std::string& folder) {

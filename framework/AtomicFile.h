@@ -2,9 +2,8 @@
 // Replacing a file so that a crash, a kill or a full disk in the middle leaves
 // either the old contents or the new ones, never a mixture: the data goes to a
 // temporary file beside the target, is flushed to the disk, and is renamed over
-// the target only when every step succeeded. Reading one without letting what
-// stands in its place (a FIFO, a device) block the program. And the claim of
-// one running copy of the program on the folder.
+// the target only when every step succeeded. And the claim of one running copy
+// of the program on the folder.
 #pragma once
 
 #include <functional>
@@ -20,11 +19,6 @@ bool WriteFileAtomically(const std::string& path, const std::string& contents);
 
 // Whether a file name is one a write uses for its temporary file.
 bool IsAtomicWriteTemp(const std::string& fileName);
-
-enum class RegularFileRead { Read, Missing, NotRegular, Failed };
-// Reads the file at path (normalised as OpenFile does) whole when it is a
-// regular file. The open does not wait for a writer and nothing else is read.
-RegularFileRead ReadRegularFile(const std::string& path, std::string& contents);
 
 // While it lives, this process holds the per-user folder: a second copy of
 // the program on the same folder cannot claim it. Claiming also removes the

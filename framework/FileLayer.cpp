@@ -1,11 +1,15 @@
 #include "framework/FileLayer.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "framework/Log.h"
@@ -34,32 +38,42 @@ size_t StreamWrite(const void* buffer, size_t size, size_t count, SDL_RWops* str
 
 FileReadResult ReadFileContents(const std::string& path, std::string& contents) {
   contents.clear();
-  const std::string normalized = NormalizeDataPath(path);
-  // Asked before opening: a folder opens and claims a size of 2^63 - 1, and
-  // opening a named pipe would wait for a writer.
+  // Opened without waiting (a named pipe would wait for a writer), then asked
+  // what it is through the same descriptor: a folder claims a size of
+  // 2^63 - 1, and whatever the name holds later is not what is read.
+  const int fd = ::open(NormalizeDataPath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return FileReadResult::Missing;
   struct stat info;
-  if (stat(normalized.c_str(), &info) != 0) return FileReadResult::Missing;
-  if (!S_ISREG(info.st_mode)) {
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
     LogWarning("%s is not a regular file and is not read", path.c_str());
     return FileReadResult::Refused;
   }
   const long long expected = static_cast<long long>(info.st_size);
   if (expected > kMaxWholeFileBytes) {
+    ::close(fd);
     LogWarning("%s holds %lld bytes, more than the %lld a file read whole may have", path.c_str(), expected,
                kMaxWholeFileBytes);
     return FileReadResult::Refused;
   }
-  SDL_RWops* stream = OpenFile(path, "rb");
-  if (!stream) return FileReadResult::Missing;
-  // To the end of the stream, whatever size it claimed; one byte more than
-  // the bound tells a file that grew past it.
-  char chunk[64 * 1024];
-  size_t got = 0;
-  while ((got = StreamRead(chunk, 1, sizeof chunk, stream)) > 0) {
-    contents.append(chunk, got);
+  // To the end of the file, whatever size it claimed; one byte more than the
+  // bound tells a file that grew past it.
+  std::vector<char> chunk(64 * 1024);
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk.data(), chunk.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      const int error = errno;
+      ::close(fd);
+      contents.clear();
+      LogWarning("%s cannot be read: %s", path.c_str(), std::strerror(error));
+      return FileReadResult::Refused;
+    }
+    if (got == 0) break;
+    contents.append(chunk.data(), static_cast<size_t>(got));
     if (static_cast<long long>(contents.size()) > kMaxWholeFileBytes) break;
   }
-  SDL_RWclose(stream);
+  ::close(fd);
   if (static_cast<long long>(contents.size()) != expected) {
     LogWarning("%s changed while it was read (%lld bytes expected, %zu read)", path.c_str(), expected, contents.size());
     contents.clear();

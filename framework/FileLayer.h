@@ -26,11 +26,12 @@ size_t StreamWrite(const void* buffer, size_t size, size_t count, SDL_RWops* str
 enum class FileReadResult {
   Read,     // the contents are the file's
   Missing,  // nothing is there, or it cannot be opened
-  Refused,  // not a regular file, too large, or it changed while being read (logged)
+  Refused,  // not a regular file, too large, unreadable, or it changed while being read (logged)
 };
 // The largest file read whole: every file read so is a text or a small binary.
 constexpr long long kMaxWholeFileBytes = 256LL * 1024 * 1024;
-// Reads a whole regular file through OpenFile, up to the end of its stream.
+// Reads a whole regular file (the path normalised as OpenFile does) through
+// one descriptor, up to its end; the open never waits for a pipe's writer.
 FileReadResult ReadFileContents(const std::string& path, std::string& contents);
 // The same, as a yes or no: false when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::string& contents);

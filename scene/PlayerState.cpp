@@ -30,14 +30,6 @@ std::string Key(const char* prefix, size_t i) { return StrFormat("%s_%d", prefix
 
 int ReadInt(const PropertyStore& store, const std::string& key) { return TruncateToInt(store.GetNumber(key)); }
 
-// A counter of the saved game, held to what a game reaches: one at the int
-// limit would overflow with the next hint.
-int ReadCounter(const PropertyStore& store, const char* key) {
-  const float value = store.GetNumber(key);
-  if (!(value > 0)) return 0;  // NaN too
-  return value >= static_cast<float>(1 << 24) ? 1 << 24 : TruncateToInt(value);
-}
-
 // A list's count as the store gives it, bounded by the records the store
 // holds: a damaged count must not make the loader build millions of entries.
 size_t ReadCount(const PropertyStore& store, const char* key, size_t records) {
@@ -195,8 +187,10 @@ bool Player::LoadState(PropertyStore& store) {
   mSpawnLater.assign(ReadCount(store, "mSpawnLater.size", stringRecords), std::string());
   for (size_t i = 0; i < mSpawnLater.size(); ++i) mSpawnLater[i] = store.GetString(Key("mSpawnLater", i));
   fHint = std::clamp(ReadMeter(store, "fHint"), 0.0f, 1.0f);
-  mUsedHints = ReadCounter(store, "mUsedHints");
-  mUsedSkips = ReadCounter(store, "mUsedSkips");
+  // Held to what a game reaches: a counter at the int limit would overflow
+  // with the next hint.
+  mUsedHints = store.GetCount("mUsedHints");
+  mUsedSkips = store.GetCount("mUsedSkips");
   SF.assign(ReadCount(store, "SF.size", stringRecords), std::string());
   for (size_t i = 0; i < SF.size(); ++i) SF[i] = store.GetString(Key("SF", i));
   setVariantFlags();

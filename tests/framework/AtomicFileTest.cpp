@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/AtomicFile.h"
+#include "framework/FileLayer.h"
 #include "tests/support/TestSupport.h"
 
 using namespace Engine;
@@ -65,7 +66,7 @@ TEST(AtomicFile, TwoWritersOnOneFileNeverMixTheirBytes) {
         if (!WriteFileAtomically(path, contents[w])) _exit(2);
         // Read through one descriptor: a snapshot of whichever file the name held.
         std::string now;
-        if (ReadRegularFile(path, now) != RegularFileRead::Read || (now != contents[0] && now != contents[1])) _exit(1);
+        if (!ReadWholeFile(path, now) || (now != contents[0] && now != contents[1])) _exit(1);
       }
       _exit(0);
     }
