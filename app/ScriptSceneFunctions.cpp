@@ -430,7 +430,7 @@ int GetObjectAlpha(lua_State* L) {
   const int y = args.IsNumber(3) ? args.Int(3) : MouseGlobal("my", ScriptMouseY());
   // Not only once the object has been drawn: a scene without an atlas
   // loads the object's own picture for the test, as hit tests do.
-  return args.PushInteger(object->PixelAt(x, y, scene->HitTestPicture(*object), scene, false));
+  return args.PushInteger(object->PixelAt(x, y, scene->PictureOf(*object), scene, false));
 }
 
 // getobject(object or ALL or POS, mode) -> table

@@ -67,9 +67,10 @@ class KelFile {
   void MouseMove(int mx, int my);
   void MouseUp(int mx, int my);
   int FindObjectAt(int px, int py, int searchSize, int threshold);
-  // The picture an object's pixels are tested on: the scene's atlas, else the
-  // object's own picture, loaded here when it has none yet.
-  Image* HitTestPicture(KelObject& object);
+  // The picture an object is drawn from and its pixels are tested on: the
+  // scene's atlas, else the object's own picture, loaded here when it has
+  // none yet.
+  Image* PictureOf(KelObject& object);
   uint32_t GetFramePixel(int rectangle, int px, int py, Image* image, bool full) const;
   void ClearHints();
 

@@ -447,13 +447,7 @@ void KelObject::Draw(Graphics& g, Image* picture, KelFile* inScene) {
     return;
   }
 
-  if (!picture) picture = sc.atlas.get();
-  if (!picture) {
-    if (!ownImage)
-      if (AppBase* application = ApplicationOf(sc))
-        ownImage.reset(application->FindImage("data/" + sc.name + "/" + name));
-    picture = ownImage.get();
-  }
+  if (!picture) picture = sc.PictureOf(*this);
 
   // An effect may hide the picture in DrawBefore and draw its own in Draw:
   // whether the object draws at all is decided before the effect runs.

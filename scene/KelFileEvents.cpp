@@ -172,7 +172,7 @@ uint32_t KelFile::GetFramePixel(int rectangle, int px, int py, Image* image, boo
   return full ? word : word >> 24;
 }
 
-Image* KelFile::HitTestPicture(KelObject& object) {
+Image* KelFile::PictureOf(KelObject& object) {
   if (atlas) return atlas.get();
   if (!object.ownImage) {
     AppBase* application = app ? static_cast<AppBase*>(app) : TheApp;
@@ -199,7 +199,7 @@ int KelFile::FindObjectAt(int px, int py, int searchSize, int threshold) {
       if (box.Contains(lx, ly)) return i;
       continue;
     }
-    Image* picture = HitTestPicture(object);
+    Image* picture = PictureOf(object);
     int a = 0;
     if (searchSize <= 0) {
       a = static_cast<int>(object.PixelAt(lx, ly, picture, this, false));
