@@ -92,6 +92,35 @@ void NumberDots(Picture& p, int cx, int cy, int n, uint32_t argb) {
   for (int i = 0; i < n; ++i) FillDisc(p, cx + (i - (n - 1) * 0.5f) * 8, cy, 3, argb);
 }
 
+void DrawSevenSegments(Picture& p, int x, int y, int w, int h, int digit, int thickness, uint32_t argb) {
+  static const char* const kSegments[10] = {"abcdef", "bc",     "abdeg", "abcdg",   "bcfg",
+                                            "acdfg",  "acdefg", "abc",   "abcdefg", "abcdfg"};
+  const int half = h / 2;
+  for (const char* s = kSegments[digit % 10]; *s; ++s) switch (*s) {
+      case 'a':
+        p.FillRect(x, y, w, thickness, argb);
+        break;
+      case 'b':
+        p.FillRect(x + w - thickness, y, thickness, half + 1, argb);
+        break;
+      case 'c':
+        p.FillRect(x + w - thickness, y + half, thickness, h - half, argb);
+        break;
+      case 'd':
+        p.FillRect(x, y + h - thickness, w, thickness, argb);
+        break;
+      case 'e':
+        p.FillRect(x, y + half, thickness, h - half, argb);
+        break;
+      case 'f':
+        p.FillRect(x, y, thickness, half + 1, argb);
+        break;
+      case 'g':
+        p.FillRect(x, y + half - thickness / 2, w, thickness, argb);
+        break;
+    }
+}
+
 void DrawScaled(Picture& p, int x, int y, int w, int h, const Picture& source) {
   if (w < 1 || h < 1 || source.width < 1 || source.height < 1) return;
   for (int j = 0; j < h; ++j)

@@ -32,6 +32,9 @@ void FillGradient(Picture& p, int x, int y, int w, int h, uint32_t top, uint32_t
 void DrawLine(Picture& p, float x0, float y0, float x1, float y1, float width, uint32_t argb);
 // n dots in a row centred on (cx, cy), 8 pixels apart: a number anyone can count.
 void NumberDots(Picture& p, int cx, int cy, int n, uint32_t argb);
+// A digit of seven bars in a box w by h from (x, y), its bars `thickness`
+// pixels wide.
+void DrawSevenSegments(Picture& p, int x, int y, int w, int h, int digit, int thickness, uint32_t argb);
 // The source picture scaled into the rectangle by averaging (opaque).
 void DrawScaled(Picture& p, int x, int y, int w, int h, const Picture& source);
 

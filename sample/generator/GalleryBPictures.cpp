@@ -468,36 +468,6 @@ const char* const kKeypad = "123456789R0E";
 int KeyX(int index) { return 760 + 80 * (index % 3); }
 int KeyY(int index) { return 200 + 80 * (index / 3); }
 
-// Seven segments, a to g, in a box of w by h.
-void DrawSevenSegments(Picture& p, int x, int y, int w, int h, int digit, int thickness, uint32_t argb) {
-  static const char* const kSegments[10] = {"abcdef", "bc",     "abdeg", "abcdg",   "bcfg",
-                                            "acdfg",  "acdefg", "abc",   "abcdefg", "abcdfg"};
-  const int half = h / 2;
-  for (const char* s = kSegments[digit % 10]; *s; ++s) switch (*s) {
-      case 'a':
-        p.FillRect(x, y, w, thickness, argb);
-        break;
-      case 'b':
-        p.FillRect(x + w - thickness, y, thickness, half + 1, argb);
-        break;
-      case 'c':
-        p.FillRect(x + w - thickness, y + half, thickness, h - half, argb);
-        break;
-      case 'd':
-        p.FillRect(x, y + h - thickness, w, thickness, argb);
-        break;
-      case 'e':
-        p.FillRect(x, y + half, thickness, h - half, argb);
-        break;
-      case 'f':
-        p.FillRect(x, y, thickness, half + 1, argb);
-        break;
-      case 'g':
-        p.FillRect(x, y + half - thickness / 2, w, thickness, argb);
-        break;
-    }
-}
-
 void DrawKeypadKey(Picture& p, int x, int y, char key, bool lit) {
   const uint32_t face = key == 'R' ? Rgb(170, 60, 50) : key == 'E' ? Rgb(60, 150, 70) : Rgb(150, 150, 158);
   p.FillRect(x, y, kKeySize, kKeySize, Shade(face, 0.55f));

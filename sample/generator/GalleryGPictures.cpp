@@ -43,39 +43,11 @@ Picture NotePaper() {
   return p;
 }
 
-// A digit of seven segments, `size` pixels high, its top left at (x, y).
-void Digit(Picture& p, int x, int y, int size, int digit, uint32_t colour) {
-  // Segments a to g of each digit.
-  static const char* const kSegments[10] = {"abcdef", "bc",     "abdeg", "abcdg",   "bcfg",
-                                            "acdfg",  "acdefg", "abc",   "abcdefg", "abcdfg"};
-  const int w = size / 2, t = std::max(2, size / 8), half = size / 2;
-  for (const char* s = kSegments[digit]; *s; ++s) switch (*s) {
-      case 'a':
-        p.FillRect(x, y, w, t, colour);
-        break;
-      case 'b':
-        p.FillRect(x + w - t, y, t, half, colour);
-        break;
-      case 'c':
-        p.FillRect(x + w - t, y + half, t, half, colour);
-        break;
-      case 'd':
-        p.FillRect(x, y + size - t, w, t, colour);
-        break;
-      case 'e':
-        p.FillRect(x, y + half, t, half, colour);
-        break;
-      case 'f':
-        p.FillRect(x, y, t, half, colour);
-        break;
-      case 'g':
-        p.FillRect(x, y + half - t / 2, w, t, colour);
-        break;
-    }
-}
+// Digits of seven bars, `size` pixels high, from (x, y).
 void Number(Picture& p, int x, int y, int size, const std::string& digits, uint32_t colour) {
   for (size_t i = 0; i < digits.size(); ++i)
-    Digit(p, x + static_cast<int>(i) * (size * 2 / 3), y, size, digits[i] - '0', colour);
+    DrawSevenSegments(p, x + static_cast<int>(i) * (size * 2 / 3), y, size / 2, size, digits[i] - '0',
+                      std::max(2, size / 8), colour);
 }
 
 // ---- The wheel ----------------------------------------------------------

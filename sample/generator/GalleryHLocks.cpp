@@ -27,38 +27,6 @@ void DrawNote(Picture& p, int x, int y, int w, int h) {
   FillDisc(p, x + w / 2.0f, y + 10.0f, 6, Rgb(200, 50, 40));
 }
 
-// A digit of seven bars, w wide and h high, centred on (cx, cy).
-void DrawSegments(Picture& p, int cx, int cy, int digit, int w, int h, int t, uint32_t colour) {
-  static const char* const kLit[10] = {"abcdef", "bc",     "abdeg", "abcdg",   "bcfg",
-                                       "acdfg",  "acdefg", "abc",   "abcdefg", "abcdfg"};
-  const int left = cx - w / 2, top = cy - h / 2, middle = cy - t / 2;
-  for (const char* s = kLit[digit % 10]; *s; ++s) {
-    switch (*s) {
-      case 'a':
-        p.FillRect(left, top, w, t, colour);
-        break;
-      case 'b':
-        p.FillRect(left + w - t, top, t, h / 2, colour);
-        break;
-      case 'c':
-        p.FillRect(left + w - t, cy, t, h - h / 2, colour);
-        break;
-      case 'd':
-        p.FillRect(left, top + h - t, w, t, colour);
-        break;
-      case 'e':
-        p.FillRect(left, cy, t, h - h / 2, colour);
-        break;
-      case 'f':
-        p.FillRect(left, top, t, h / 2, colour);
-        break;
-      default:
-        p.FillRect(left, middle, w, t, colour);
-        break;
-    }
-  }
-}
-
 // The letters of the word, drawn as strokes in a box w by h from (x, y).
 void DrawStrokeLetter(Picture& p, int x, int y, int w, int h, char letter, uint32_t colour) {
   const float l = static_cast<float>(x), r = static_cast<float>(x + w), t = static_cast<float>(y),
@@ -224,7 +192,7 @@ void DrawDrum(Picture& p, int left, int top) {
 
 void DrawDial(Picture& p, int left, int top, int digit) {
   DrawDrum(p, left, top);
-  DrawSegments(p, left + kDialWidth / 2, top + kDialHeight / 2, digit, 22, 38, 5, kInk);
+  DrawSevenSegments(p, left + kDialWidth / 2 - 11, top + kDialHeight / 2 - 19, 22, 38, digit, 5, kInk);
   p.FillRect(left + 10, top + kDialHeight / 2 - 60, kDialWidth - 20, 10, kDigitMarks[digit]);
 }
 
@@ -245,7 +213,7 @@ Picture SuitcaseBackground() {
   for (const int x : kDialX) p.FillRect(x - 25, kDialY - 78, 50, 156, Rgb(40, 30, 22));
   // The tag with the reading.
   DrawNote(p, 700, 200, 420, 130);
-  for (int i = 0; i < 7; ++i) DrawSegments(p, 745 + 55 * i, 270, i + 1, 24, 44, 6, kInk);
+  for (int i = 0; i < 7; ++i) DrawSevenSegments(p, 733 + 55 * i, 248, 24, 44, i + 1, 6, kInk);
   return p;
 }
 
