@@ -38,6 +38,12 @@ SheetPiece MakePiece(const std::string& name, int x, int y, int width, int heigh
   return piece;
 }
 
+std::string Numbered(const char* format, int a, int b) {
+  char name[64];
+  std::snprintf(name, sizeof name, format, a, b);
+  return name;
+}
+
 std::string ActionEntry(const std::string& action, const std::string& commands) {
   return "      <action name=\"" + action + "\" script=\"" + commands + "\"/>";
 }

@@ -33,6 +33,8 @@ struct SheetPiece {
 SheetPiece MakePiece(const std::string& name, int x, int y, int width, int height,
                      std::function<void(Picture& atlas, int left, int top, int frame)> draw,
                      const std::string& script = std::string());
+// A piece's name from a printf format with one or two numbers: "BUTTON_%d".
+std::string Numbered(const char* format, int a, int b = 0);
 // The <script> entry of an action: ClickAction("NAV=HALL") for a click.
 std::string ActionEntry(const std::string& action, const std::string& commands);
 inline std::string ClickAction(const std::string& commands) { return ActionEntry("CLICK", commands); }

@@ -74,6 +74,11 @@ void FillGradient(Picture& p, int x, int y, int w, int h, uint32_t top, uint32_t
   }
 }
 
+void Panel(Picture& p, int x, int y, int w, int h, uint32_t face) {
+  p.FillRect(x, y, w, h, Shade(face, 0.55f));
+  p.FillRect(x + 6, y + 6, w - 12, h - 12, face);
+}
+
 void DrawLine(Picture& p, float x0, float y0, float x1, float y1, float width, uint32_t argb) {
   const float r = width / 2;
   const int left = static_cast<int>(std::fmin(x0, x1) - r), right = static_cast<int>(std::fmax(x0, x1) + r);

@@ -28,6 +28,8 @@ void FillEllipse(Picture& p, int x, int y, int w, int h, uint32_t argb);
 void OutlineRect(Picture& p, int x, int y, int w, int h, int thickness, uint32_t argb);
 // A vertical gradient from the top colour to the bottom colour.
 void FillGradient(Picture& p, int x, int y, int w, int h, uint32_t top, uint32_t bottom);
+// A soft-edged panel: a dark rim, 6 pixels wide, around a face.
+void Panel(Picture& p, int x, int y, int w, int h, uint32_t face);
 // A thick straight line with round ends.
 void DrawLine(Picture& p, float x0, float y0, float x1, float y1, float width, uint32_t argb);
 // n dots in a row centred on (cx, cy), 8 pixels apart: a number anyone can count.

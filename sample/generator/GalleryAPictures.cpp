@@ -5,7 +5,6 @@
 // tiles in order, each showing its board as it starts, and its sounds.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -89,12 +88,6 @@ Picture SheetPicture(const BoardSheet& sheet, const std::function<bool(const std
 }
 
 bool Shown(const std::string& name) { return name != "_solved"; }
-
-std::string Numbered(const char* format, int a, int b = 0) {
-  char name[64];
-  std::snprintf(name, sizeof name, format, a, b);
-  return name;
-}
 
 // ---- The arc rings -------------------------------------------------------
 

@@ -3,7 +3,6 @@
 // Every level is our own and small: the fuse box wants three fuses moved,
 // the gear train four gears, the goo twelve drops, the pond nine pairs.
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,12 +15,6 @@ namespace SampleGen {
 namespace {
 
 constexpr float kPi = 3.14159265f;
-
-// A soft-edged panel: a dark rim around a face.
-void Panel(Picture& p, int x, int y, int w, int h, uint32_t face) {
-  p.FillRect(x, y, w, h, Shade(face, 0.55f));
-  p.FillRect(x + 6, y + 6, w - 12, h - 12, face);
-}
 
 // ---- The flower dials: 20 dials at the puzzle's fixed centres, a flower
 // picture for each digit 0 to 9 and a pot.
@@ -232,12 +225,6 @@ Picture HooksPairBackground() {
   return p;
 }
 
-std::string Name(const char* format, int a, int b = 0) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, a, b);
-  return text;
-}
-
 }  // namespace
 
 SAMPLE_GALLERY_WING(WingD) {
@@ -255,7 +242,8 @@ SAMPLE_BOARD(GalleryFlowers, "gallery_flowers") {
   sheet.background = FlowersBackground();
   // The puzzle hides every flower and the pot and draws them on the dials.
   for (int digit = 0; digit < 10; ++digit)
-    sheet.pieces.push_back(MakePiece(Name("FLOWER_%d", digit + 1), DialX(digit), DialY(digit), kFlowerSize, kFlowerSize,
+    sheet.pieces.push_back(MakePiece(Numbered("FLOWER_%d", digit + 1), DialX(digit), DialY(digit), kFlowerSize,
+                                     kFlowerSize,
                                      [digit](Picture& p, int x, int y, int) { DrawFlower(p, x, y, digit); }));
   sheet.pieces.push_back(
       MakePiece("POT", DialX(0), DialY(0), 40, 32, [](Picture& p, int x, int y, int) { DrawPot(p, x, y); }));
@@ -270,10 +258,10 @@ SAMPLE_BOARD(GalleryFuses, "gallery_fuses") {
   auto fuse = [](Picture& p, int x, int y, int) { DrawFuse(p, x, y); };
   for (int row = 1; row <= 4; ++row)
     for (int column = 1; column <= 4; ++column)
-      sheet.pieces.push_back(MakePiece(Name("STATIC_%d_%d", row, column), FuseColumnX(column), FuseRowY(row),
+      sheet.pieces.push_back(MakePiece(Numbered("STATIC_%d_%d", row, column), FuseColumnX(column), FuseRowY(row),
                                        kFuseWidth, kFuseHeight, fuse));
   for (int column = 1; column <= 4; ++column)
-    sheet.pieces.push_back(MakePiece(Name("Lamp_1_%d", column), FuseColumnX(column), kFuseLampY, 44, 44,
+    sheet.pieces.push_back(MakePiece(Numbered("Lamp_1_%d", column), FuseColumnX(column), kFuseLampY, 44, 44,
                                      [](Picture& p, int x, int y, int) { DrawLampCover(p, x, y); }));
   sheet.pieces.push_back(MakePiece("CURSOR_FUSE", FuseColumnX(1), FuseRowY(1), kFuseWidth, kFuseHeight, fuse));
   sheet.pieces.push_back(GallerySolvedLamp());
@@ -287,7 +275,7 @@ SAMPLE_BOARD(GalleryGears, "gallery_gears") {
   int rod = 0;
   for (int n = 1; n <= 17; ++n) {
     if (n == 13) continue;
-    sheet.pieces.push_back(MakePiece(Name("ROD_%d", n), kRods[rod][0], kRods[rod][1], 16, 16,
+    sheet.pieces.push_back(MakePiece(Numbered("ROD_%d", n), kRods[rod][0], kRods[rod][1], 16, 16,
                                      [](Picture& p, int x, int y, int) { DrawRod(p, x, y); }));
     ++rod;
   }
@@ -298,9 +286,9 @@ SAMPLE_BOARD(GalleryGears, "gallery_gears") {
   sheet.pieces.push_back(MakePiece("GEAR_GREEN", kGreenX, kTrainY, 88, 88, gear(44, 12, Rgb(60, 170, 70))));
   // The loose gears: the puzzle puts them on rods of its own choosing.
   for (int n = 1; n <= 3; ++n)
-    sheet.pieces.push_back(MakePiece(Name("GEAR_BIG_%d", n), 683, 384, 88, 88, gear(44, 12, Rgb(200, 160, 70))));
+    sheet.pieces.push_back(MakePiece(Numbered("GEAR_BIG_%d", n), 683, 384, 88, 88, gear(44, 12, Rgb(200, 160, 70))));
   for (int n = 1; n <= 4; ++n)
-    sheet.pieces.push_back(MakePiece(Name("GEAR_SMALL_%d", n), 683, 384, 52, 52, gear(26, 8, Rgb(175, 180, 190))));
+    sheet.pieces.push_back(MakePiece(Numbered("GEAR_SMALL_%d", n), 683, 384, 52, 52, gear(26, 8, Rgb(175, 180, 190))));
   sheet.pieces.push_back(MakePiece("STATIC", 480, 130, 200, 36, [](Picture& p, int x, int y, int) {
     Panel(p, x, y, 200, 36, Rgb(200, 170, 90));
     for (int bolt : {x + 14, x + 186}) FillDisc(p, bolt, y + 18, 5, Rgb(120, 95, 50));
@@ -320,10 +308,10 @@ SAMPLE_BOARD(GalleryGoo, "gallery_goo") {
   // The slots first: the drops lie over them.
   for (int n = 1; n <= 12; ++n)
     sheet.pieces.push_back(
-        MakePiece(Name("STATIC_T%d", n), GooSlotX(n), GooSlotY(n), kDropSize, kDropSize,
+        MakePiece(Numbered("STATIC_T%d", n), GooSlotX(n), GooSlotY(n), kDropSize, kDropSize,
                   [](Picture& p, int x, int y, int) { FillDisc(p, x + 20, y + 20, 19, Rgb(255, 255, 255)); }));
   for (int n = 1; n <= 12; ++n)
-    sheet.pieces.push_back(MakePiece(Name("F%d", n), GooTrayX(n), GooTrayY(n), kDropSize, kDropSize,
+    sheet.pieces.push_back(MakePiece(Numbered("F%d", n), GooTrayX(n), GooTrayY(n), kDropSize, kDropSize,
                                      [n](Picture& p, int x, int y, int) { DrawDrop(p, x, y, n); }));
   sheet.pieces.push_back(GallerySolvedLamp());
   return sheet;
@@ -338,7 +326,7 @@ SAMPLE_BOARD(GalleryHooksPair, "gallery_hookspair") {
   for (int pair = 1; pair <= 9; ++pair)
     for (int member = 1; member <= 2; ++member) {
       const int place = kFishPlaces[pair - 1][member - 1];
-      const std::string fish = Name("Fish_%d-%d", pair, member);
+      const std::string fish = Numbered("Fish_%d-%d", pair, member);
       sheet.pieces.push_back(MakePiece(
           fish + "_Shadow", FishX(place) + 6, FishY(place) + 10, kFishWidth, kFishHeight,
           [](Picture& p, int x, int y, int) { FillEllipse(p, x + 6, y + 4, 60, 28, Argb(110, 10, 30, 50)); }));

@@ -4,7 +4,6 @@
 // keys, the boxes seven and sixteen drags, the locks fourteen and
 // twenty-four, the maze eight steps.
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -14,18 +13,6 @@
 
 namespace SampleGen {
 namespace {
-
-std::string Name(const char* format, int a) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, a);
-  return text;
-}
-
-// A soft-edged panel: a dark rim around a face.
-void Panel(Picture& p, int x, int y, int w, int h, uint32_t face) {
-  p.FillRect(x, y, w, h, Shade(face, 0.55f));
-  p.FillRect(x + 6, y + 6, w - 12, h - 12, face);
-}
 
 // ---- The chest keypad: five keys on the chest's front, the lid closed over
 // the gold until keys 1, 2 and 4 are down. The code's note lies at the left
@@ -410,10 +397,10 @@ SAMPLE_BOARD(GalleryKeypadlock, "gallery_keypadlock") {
   // The keys down below, their raised caps over them; the caps take no
   // clicks, so that a click finds the key under its cap.
   for (int digit = 1; digit <= 5; ++digit)
-    sheet.pieces.push_back(MakePiece(Name("%d_key", digit), KeyX(digit), kKeyY, kKeySize, kKeySize,
+    sheet.pieces.push_back(MakePiece(Numbered("%d_key", digit), KeyX(digit), kKeyY, kKeySize, kKeySize,
                                      [digit](Picture& p, int x, int y, int) { DrawKey(p, x, y, digit, false); }));
   for (int digit = 1; digit <= 5; ++digit) {
-    SheetPiece cap = MakePiece(Name("button_%d", digit), KeyX(digit), kKeyY, kKeySize, kKeySize,
+    SheetPiece cap = MakePiece(Numbered("button_%d", digit), KeyX(digit), kKeyY, kKeySize, kKeySize,
                                [digit](Picture& p, int x, int y, int) { DrawKey(p, x, y, digit, true); });
     cap.properties = "disabled=\"1\"";
     sheet.pieces.push_back(cap);
@@ -438,7 +425,7 @@ SAMPLE_BOARD(GalleryLeverBox, "gallery_leverbox") {
                                    [](Picture& p, int x, int y, int) { DrawLeverKnob(p, x, y, Rgb(255, 130, 90)); }));
   for (int n = 0; n < 3; ++n)
     sheet.pieces.push_back(
-        MakePiece(Name("Lamp_%d_Glow", n + 1), LampX(n), kLampY, 36, 36, [](Picture& p, int x, int y, int) {
+        MakePiece(Numbered("Lamp_%d_Glow", n + 1), LampX(n), kLampY, 36, 36, [](Picture& p, int x, int y, int) {
           FillDisc(p, x + 18, y + 18, 17, Rgb(255, 230, 120));
           FillDisc(p, x + 14, y + 14, 6, Rgb(255, 250, 220));
         }));

@@ -51,7 +51,7 @@ void DrawPick(Picture& p, int left, int top) {
 
 Picture PicklockBackground() {
   Picture p = GalleryBoardBackground();
-  WingFPanel(p, 380, 140, 440, 330, Rgb(170, 140, 80));
+  Panel(p, 380, 140, 440, 330, Rgb(170, 140, 80));
   for (int n = 1; n <= 5; ++n) p.FillRect(BarX(n) - 24, 170, 48, 196, Rgb(60, 45, 25));
   // The keyhole the pick goes in by, and the tumblers' heights in dots.
   FillDisc(p, 420, 400, 14, Rgb(30, 25, 20));
@@ -95,7 +95,7 @@ void DrawPicturePiece(Picture& p, int left, int top, int n) {
 
 Picture PictureTurnBackground() {
   Picture p = GalleryBoardBackground();
-  WingFPanel(p, 303, 190, 760, 300, Rgb(110, 75, 45));
+  Panel(p, 303, 190, 760, 300, Rgb(110, 75, 45));
   for (int n = 1; n <= 3; ++n) FillDisc(p, PictureX(n), kPictureY, kPictureRadius + 6, Rgb(55, 35, 20));
   // The key under the middle piece, seen once it rises.
   const int x = PictureX(2), y = kPictureY + kPictureRadius - 25;
@@ -196,7 +196,7 @@ void DrawWheel(Picture& p, int left, int top) {
 
 Picture PressureBackground() {
   Picture p = GalleryBoardBackground();
-  WingFPanel(p, 330, 200, 680, 420, Rgb(90, 90, 95));
+  Panel(p, 330, 200, 680, 420, Rgb(90, 90, 95));
   // The pipes from the wheels up to the gauges, and the tube of the float.
   for (int k = 1; k <= 4; ++k) {
     p.FillRect(GaugeX(k) - 8, kGaugeY, 16, kWheelY - kGaugeY, Rgb(150, 120, 70));
@@ -235,7 +235,7 @@ void DrawDisk(Picture& p, int left, int top) {
 }
 
 void DrawTuneButton(Picture& p, int left, int top, bool up) {
-  WingFPanel(p, left, top, 60, 44, Rgb(190, 180, 160));
+  Panel(p, left, top, 60, 44, Rgb(190, 180, 160));
   p.FillRect(left + 16, top + 19, 28, 6, Rgb(40, 40, 40));
   if (up) p.FillRect(left + 27, top + 8, 6, 28, Rgb(40, 40, 40));
 }
@@ -250,7 +250,7 @@ void DrawHandle(Picture& p, int left, int top) {
 
 Picture RadioBackground() {
   Picture p = GalleryBoardBackground();
-  WingFPanel(p, 290, 180, 880, 340, Rgb(120, 80, 50));
+  Panel(p, 290, 180, 880, 340, Rgb(120, 80, 50));
   for (int k = 1; k <= 3; ++k) {
     FillDisc(p, DiskX(k), kDiskY, kDiskRadius + 8, Rgb(70, 45, 30));
     const float xs[3] = {DiskX(k) - 12.0f, DiskX(k) + 12.0f, float(DiskX(k))};
@@ -341,7 +341,7 @@ SAMPLE_BOARD(GalleryPicklock, "gallery_picklock") {
   sheet.background = PicklockBackground();
   for (int n = 1; n <= 5; ++n)
     sheet.pieces.push_back(MakePiece(
-        WingFName("BAR%d", n), BarX(n), kBarY, kBarWidth, kBarHeight,
+        Numbered("BAR%d", n), BarX(n), kBarY, kBarWidth, kBarHeight,
         [](Picture& p, int x, int y, int) { DrawBar(p, x, y); }, ClickAction("SHOW=picklock")));
   // The puzzle keeps the pick off the board's left edge while no bar is held.
   sheet.pieces.push_back(
@@ -355,7 +355,7 @@ SAMPLE_BOARD(GalleryPictureTurn, "gallery_pictureturn") {
   sheet.scene = "gallery_pictureturn";
   sheet.background = PictureTurnBackground();
   for (int n = 1; n <= 3; ++n)
-    sheet.pieces.push_back(MakePiece(WingFName("PIC_%d", n), PictureX(n), kPictureY, 2 * kPictureRadius,
+    sheet.pieces.push_back(MakePiece(Numbered("PIC_%d", n), PictureX(n), kPictureY, 2 * kPictureRadius,
                                      2 * kPictureRadius,
                                      [n](Picture& p, int x, int y, int) { DrawPicturePiece(p, x, y, n); }));
   sheet.pieces.push_back(GallerySolvedLamp());
@@ -384,10 +384,10 @@ SAMPLE_BOARD(GalleryPressure, "gallery_pressure") {
   sheet.scene = "gallery_pressure";
   sheet.background = PressureBackground();
   for (int k = 1; k <= 4; ++k)
-    sheet.pieces.push_back(MakePiece(WingFName("WHEEL_%d", k), GaugeX(k), kWheelY, 150, 150,
+    sheet.pieces.push_back(MakePiece(Numbered("WHEEL_%d", k), GaugeX(k), kWheelY, 150, 150,
                                      [](Picture& p, int x, int y, int) { DrawWheel(p, x, y); }));
   for (int k = 1; k <= 4; ++k)
-    sheet.pieces.push_back(MakePiece(WingFName("ARROW_%d", k), GaugeX(k), kGaugeY, 14, 120,
+    sheet.pieces.push_back(MakePiece(Numbered("ARROW_%d", k), GaugeX(k), kGaugeY, 14, 120,
                                      [](Picture& p, int x, int y, int) { DrawNeedle(p, x, y); }));
   sheet.pieces.push_back(MakePiece("FLOATER", 260, kFloatY, 36, 36, [](Picture& p, int x, int y, int) {
     FillDisc(p, x + 18, y + 18, 17, Rgb(200, 60, 40));
@@ -402,14 +402,14 @@ SAMPLE_BOARD(GalleryRadio, "gallery_radio") {
   sheet.scene = "gallery_radio";
   sheet.background = RadioBackground();
   for (int k = 1; k <= 3; ++k)
-    sheet.pieces.push_back(MakePiece(WingFName("DISK_%d", k), DiskX(k), kDiskY, 2 * kDiskRadius, 2 * kDiskRadius,
+    sheet.pieces.push_back(MakePiece(Numbered("DISK_%d", k), DiskX(k), kDiskY, 2 * kDiskRadius, 2 * kDiskRadius,
                                      [](Picture& p, int x, int y, int) { DrawDisk(p, x, y); }));
   sheet.pieces.push_back(
       MakePiece("HANDLE", 1043, 420, 80, 80, [](Picture& p, int x, int y, int) { DrawHandle(p, x, y); }));
   for (int k = 1; k <= 3; ++k) {
-    sheet.pieces.push_back(MakePiece(WingFName("tune_%d_down", k), DiskX(k) - 45, kTuneY, 60, 44,
+    sheet.pieces.push_back(MakePiece(Numbered("tune_%d_down", k), DiskX(k) - 45, kTuneY, 60, 44,
                                      [](Picture& p, int x, int y, int) { DrawTuneButton(p, x, y, false); }));
-    sheet.pieces.push_back(MakePiece(WingFName("tune_%d_up", k), DiskX(k) + 45, kTuneY, 60, 44,
+    sheet.pieces.push_back(MakePiece(Numbered("tune_%d_up", k), DiskX(k) + 45, kTuneY, 60, 44,
                                      [](Picture& p, int x, int y, int) { DrawTuneButton(p, x, y, true); }));
   }
   sheet.pieces.push_back(GallerySolvedLamp());
@@ -423,7 +423,7 @@ SAMPLE_BOARD(GalleryRing, "gallery_ring") {
   // Outermost first: each inner ring lies over the ones around it.
   for (int ring = 0; ring < 3; ++ring) {
     const int size = static_cast<int>(2 * kRingOuter[ring]);
-    sheet.pieces.push_back(MakePiece(WingFName("RING_%d", ring + 1), kRingX, kRingY, size, size,
+    sheet.pieces.push_back(MakePiece(Numbered("RING_%d", ring + 1), kRingX, kRingY, size, size,
                                      [ring](Picture& p, int x, int y, int) { DrawRing(p, x, y, ring); }));
   }
   sheet.pieces.push_back(GallerySolvedLamp());

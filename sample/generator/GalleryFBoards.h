@@ -11,13 +11,6 @@
 
 namespace SampleGen {
 
-// printf with one number: "BUTTON_%d".
-std::string WingFName(const char* format, int n);
-// A panel with a dark rim.
-void WingFPanel(Picture& p, int x, int y, int w, int h, uint32_t face);
-// A soft disc of light, opaque in the middle, clear at its edge.
-void WingFGlow(Picture& p, int left, int top, int size, int r, int g, int b);
-
 Picture PicklockBackground();
 Picture PictureTurnBackground();
 Picture PlatesBackground();

@@ -6,7 +6,6 @@
 // travel, where the hint notes lie) the board is drawn around them. The
 // wing's sounds and hint notes are made here too.
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,17 +17,9 @@
 
 namespace SampleGen {
 
-std::string WingFName(const char* format, int n) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, n);
-  return text;
-}
+namespace {
 
-void WingFPanel(Picture& p, int x, int y, int w, int h, uint32_t face) {
-  p.FillRect(x, y, w, h, Shade(face, 0.55f));
-  p.FillRect(x + 6, y + 6, w - 12, h - 12, face);
-}
-
+// A soft disc of light, opaque in the middle, clear at its edge.
 void WingFGlow(Picture& p, int left, int top, int size, int r, int g, int b) {
   const float half = size / 2.0f;
   for (int y = 0; y < size; ++y)
@@ -39,8 +30,6 @@ void WingFGlow(Picture& p, int left, int top, int size, int r, int g, int b) {
       p.At(left + x, top + y) = Argb(static_cast<int>(255 * fall), r, g, b);
     }
 }
-
-namespace {
 
 constexpr float kPi = 3.14159265f;
 
@@ -53,7 +42,7 @@ const uint32_t kBone = Rgb(225, 215, 190), kBoneShade = Rgb(160, 150, 125);
 
 Picture MechanismFXBackground() {
   Picture p = GalleryBoardBackground();
-  WingFPanel(p, kHandX - 160, 520, 320, 120, Rgb(110, 105, 100));
+  Panel(p, kHandX - 160, 520, 320, 120, Rgb(110, 105, 100));
   // The wrist, the palm and five finger bones curled up around the fire.
   DrawLine(p, kHandX, 520, kHandX, kPalmY + 30, 34, kBoneShade);
   FillEllipse(p, kHandX - 70, kPalmY - 30, 140, 70, kBone);
@@ -141,7 +130,7 @@ const uint32_t kRope = Rgb(190, 150, 90);
 
 Picture NetBackground() {
   Picture p = GalleryBoardBackground();
-  WingFPanel(p, kNetX - 250, kNetY - 150, 500, 300, Rgb(120, 80, 45));
+  Panel(p, kNetX - 250, kNetY - 150, 500, 300, Rgb(120, 80, 45));
   p.FillRect(kNetX - 250, kNetY - 20, 500, 12, Rgb(80, 55, 30));
   FillDisc(p, kNetX, kNetY + 40, 18, Rgb(200, 170, 70));
   for (int nail = 0; nail < 4; ++nail)
@@ -168,7 +157,7 @@ int ButtonY(int n) { return 320 + 80 * ((n - 1) / 3); }
 
 Picture OnOffLockBackground() {
   Picture p = GalleryBoardBackground();
-  WingFPanel(p, 383, 180, 600, 380, Rgb(125, 80, 45));
+  Panel(p, 383, 180, 600, 380, Rgb(125, 80, 45));
   p.FillRect(383, 250, 600, 10, Rgb(85, 55, 30));
   for (int n = 1; n <= 9; ++n) {
     // A pressed button shows only its dark socket.
@@ -203,7 +192,7 @@ const uint32_t kKeyColours[8] = {Rgb(230, 80, 80),  Rgb(240, 150, 60), Rgb(235, 
 
 Picture PianoBackground() {
   Picture p = GalleryBoardBackground();
-  WingFPanel(p, 360, 260, 646, 330, Rgb(40, 30, 30));
+  Panel(p, 360, 260, 646, 330, Rgb(40, 30, 30));
   for (int key = 1; key <= 8; ++key) {
     // Pressed, a key shows this darker one.
     p.FillRect(KeyX(key) - kKeyWidth / 2, kKeyY - kKeyHeight / 2 + 4, kKeyWidth, kKeyHeight - 4, Rgb(150, 150, 145));
@@ -275,10 +264,10 @@ SAMPLE_BOARD(GalleryMonkeys, "gallery_monkeys") {
   };
   for (int n = 1; n <= 3; ++n)
     sheet.pieces.push_back(MakePiece(
-        WingFName("monkey_%d", n), MonkeyX(n), kMonkeyY, 150, 170,
+        Numbered("monkey_%d", n), MonkeyX(n), kMonkeyY, 150, 170,
         [](Picture& p, int x, int y, int) { DrawMonkey(p, x, y); }, ClickAction(clicks[n - 1])));
   for (int n = 1; n <= 2; ++n)
-    sheet.pieces.push_back(MakePiece(WingFName("star_%d", n), MonkeyX(n), kMonkeyY - 120, 40, 40,
+    sheet.pieces.push_back(MakePiece(Numbered("star_%d", n), MonkeyX(n), kMonkeyY - 120, 40, 40,
                                      [](Picture& p, int x, int y, int) { DrawStar(p, x, y); }));
   sheet.pieces.push_back(GallerySolvedLamp());
   return sheet;
@@ -310,7 +299,7 @@ SAMPLE_BOARD(GalleryOnOffLock, "gallery_onofflock") {
   sheet.scene = "gallery_onofflock";
   sheet.background = OnOffLockBackground();
   for (int n = 1; n <= 9; ++n)
-    sheet.pieces.push_back(MakePiece(WingFName("BUTTON_%d", n), ButtonX(n), ButtonY(n), 60, 60,
+    sheet.pieces.push_back(MakePiece(Numbered("BUTTON_%d", n), ButtonX(n), ButtonY(n), 60, 60,
                                      [](Picture& p, int x, int y, int) { DrawButton(p, x, y); }));
   sheet.pieces.push_back(
       MakePiece("Chain", 683, 230, 640, 40, [](Picture& p, int x, int y, int) { DrawChain(p, x, y); }));
@@ -323,7 +312,7 @@ SAMPLE_BOARD(GalleryPiano, "gallery_piano") {
   sheet.scene = "gallery_piano";
   sheet.background = PianoBackground();
   for (int key = 1; key <= 8; ++key)
-    sheet.pieces.push_back(MakePiece(WingFName("%d", key), KeyX(key), kKeyY, kKeyWidth, kKeyHeight,
+    sheet.pieces.push_back(MakePiece(Numbered("%d", key), KeyX(key), kKeyY, kKeyWidth, kKeyHeight,
                                      [key](Picture& p, int x, int y, int) { DrawKey(p, x, y, key); }));
   sheet.pieces.push_back(
       MakePiece("Wind_Rose", 683, 170, 100, 100, [](Picture& p, int x, int y, int) { DrawWindRose(p, x, y); }));
@@ -344,7 +333,7 @@ SAMPLE_GENERATOR(GalleryWingFSounds) {
 
   // Keys 1 to 8 are the notes a to h of the melody.
   const int semitones[8] = {0, 2, 3, 5, 7, 8, 10, 12};
-  for (int key = 1; key <= 8; ++key) tones.push_back({WingFName("piano_%d", key), {semitones[key - 1]}, 0.0, 0.5});
+  for (int key = 1; key <= 8; ++key) tones.push_back({Numbered("piano_%d", key), {semitones[key - 1]}, 0.0, 0.5});
   if (!WriteTones(gameFolder, tones)) return false;
   return WriteWingFHintNotes(gameFolder);
 }

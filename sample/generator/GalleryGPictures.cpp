@@ -23,12 +23,6 @@ namespace {
 constexpr float kPi = 3.14159265f;
 constexpr float kRadians = kPi / 180;
 
-// A soft-edged panel: a dark rim around a face.
-void Panel(Picture& p, int x, int y, int w, int h, uint32_t face) {
-  p.FillRect(x, y, w, h, Shade(face, 0.55f));
-  p.FillRect(x + 6, y + 6, w - 12, h - 12, face);
-}
-
 // A note pinned where the boards show their solution notes: centred 20
 // pixels right of the scene's left edge and 480 below its top. Only the
 // right part of the picture from its middle less 20 pixels lies on the

@@ -10,8 +10,6 @@
 
 namespace SampleGen {
 
-// Twelve clear colours, one for each numbered piece of a board.
-uint32_t WingHColour(int index);
 // n dots in rows of four, 10 pixels apart, the first row centred on (cx, top).
 void CountDots(Picture& p, int cx, int top, int n, uint32_t argb);
 

@@ -16,13 +16,6 @@
 
 namespace SampleGen {
 
-uint32_t WingHColour(int index) {
-  static const uint32_t kColours[12] = {Rgb(220, 60, 60),  Rgb(235, 150, 40), Rgb(225, 210, 50), Rgb(120, 200, 60),
-                                        Rgb(40, 170, 90),  Rgb(40, 180, 180), Rgb(50, 120, 220), Rgb(90, 70, 210),
-                                        Rgb(160, 70, 200), Rgb(210, 70, 160), Rgb(150, 110, 70), Rgb(120, 130, 140)};
-  return kColours[((index % 12) + 12) % 12];
-}
-
 void CountDots(Picture& p, int cx, int top, int n, uint32_t argb) {
   for (int i = 0; i < n; ++i) {
     const int row = i / 4, inRow = std::min(4, n - row * 4);
@@ -31,6 +24,14 @@ void CountDots(Picture& p, int cx, int top, int n, uint32_t argb) {
 }
 
 namespace {
+
+// Twelve clear colours, one for each numbered piece of a board.
+uint32_t WingHColour(int index) {
+  static const uint32_t kColours[12] = {Rgb(220, 60, 60),  Rgb(235, 150, 40), Rgb(225, 210, 50), Rgb(120, 200, 60),
+                                        Rgb(40, 170, 90),  Rgb(40, 180, 180), Rgb(50, 120, 220), Rgb(90, 70, 210),
+                                        Rgb(160, 70, 200), Rgb(210, 70, 160), Rgb(150, 110, 70), Rgb(120, 130, 140)};
+  return kColours[((index % 12) + 12) % 12];
+}
 
 constexpr float kPi = 3.14159265f;
 constexpr uint32_t kWhite = Rgb(255, 255, 255);

@@ -7,7 +7,6 @@
 #include "sample/generator/GalleryIPictures.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -20,12 +19,6 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 constexpr float kRadians = kPi / 180;
-
-std::string Name(const char* format, int a, int b = 0) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, a, b);
-  return text;
-}
 
 // ---- The stone gear -------------------------------------------------------
 
@@ -420,11 +413,11 @@ SAMPLE_BOARD(GalleryStonesPair, "gallery_stonespair") {
   auto stone = [](int pair) { return [pair](Picture& p, int x, int y, int) { DrawPairStone(p, x, y, pair); }; };
   for (const ShownStone& shown : kShownStones)
     sheet.pieces.push_back(
-        MakePiece(Name("Stone_%d-%d", shown.pair, shown.half), shown.x, shown.y, 64, 60, stone(shown.pair)));
+        MakePiece(Numbered("Stone_%d-%d", shown.pair, shown.half), shown.x, shown.y, 64, 60, stone(shown.pair)));
   // The pairs already gone, in two rows below the table; the INIT hides them.
   for (int pair = kShownPairs + 1; pair <= kPairs; ++pair)
     for (int half = 1; half <= 2; ++half)
-      sheet.pieces.push_back(MakePiece(Name("Stone_%d-%d", pair, half), 243 + 80 * (pair - kShownPairs - 1),
+      sheet.pieces.push_back(MakePiece(Numbered("Stone_%d-%d", pair, half), 243 + 80 * (pair - kShownPairs - 1),
                                        560 + 60 * (half - 1), 64, 60, stone(pair)));
   // A rasp on the table's edge: while it lies there the board can be skipped.
   sheet.pieces.push_back(MakePiece("NORASP", 1080, 520, 120, 30, [](Picture& p, int x, int y, int) {
@@ -442,7 +435,7 @@ SAMPLE_BOARD(GallerySpider, "gallery_spider") {
   sheet.background = SpiderBackground();
   for (int i = 0; i < 8; ++i) {
     const bool right = i < 4;
-    sheet.pieces.push_back(MakePiece(Name("LEG_%d", i + 1), LegRootX(i), LegRootY(i), 2 * kLegLength, 16,
+    sheet.pieces.push_back(MakePiece(Numbered("LEG_%d", i + 1), LegRootX(i), LegRootY(i), 2 * kLegLength, 16,
                                      [right](Picture& p, int x, int y, int) { DrawLeg(p, x, y, right); }));
   }
   sheet.pieces.push_back(
@@ -484,7 +477,7 @@ SAMPLE_BOARD(GalleryTVPanel, "gallery_tvpanel") {
   sheet.pieces.push_back(
       MakePiece("CLOSED", 683, 330, 620, 460, [](Picture& p, int x, int y, int) { DrawTelevision(p, x, y); }));
   for (int n = 1; n <= 3; ++n)
-    sheet.pieces.push_back(MakePiece(Name("DIAL_%d", n), DialX(n), kDialY, kDialSize, kDialSize,
+    sheet.pieces.push_back(MakePiece(Numbered("DIAL_%d", n), DialX(n), kDialY, kDialSize, kDialSize,
                                      [](Picture& p, int x, int y, int) { DrawDial(p, x, y); }));
   sheet.pieces.push_back(GallerySolvedLamp());
   return sheet;
