@@ -14,7 +14,7 @@
 
 #include "sample/generator/Gallery.h"
 #include "sample/generator/Generator.h"
-#include "sample/generator/OggEncoders.h"
+#include "sample/generator/SampleVideo.h"
 #include "sample/generator/Tones.h"
 
 namespace SampleGen {
@@ -171,36 +171,17 @@ void DrawGrowingAntidote(Picture& p, int left, int top) {
 // frame as pictures with alpha, written alpha-packed (the picture above,
 // its alpha as grey below). Sides are multiples of 16.
 bool WriteAlphaVideo(const std::string& path, int side, int frames, const std::function<Picture(int)>& frame) {
-  TheoraSettings settings;
-  settings.frameWidth = settings.picWidth = side;
-  settings.frameHeight = settings.picHeight = 2 * side;
-  settings.fps = 8;
-  settings.serial = 0x0f17;
-  TheoraWriter writer(settings);
-  if (!writer.IsOpen()) return false;
-  writer.WriteHeaders();
-  YuvFrame& yuv = writer.Frame();
-  for (int k = 0; k < frames; ++k) {
-    Picture picture = frame(k);
-    for (int y = 0; y < 2 * side; y += 2)
-      for (int x = 0; x < side; x += 2) {
-        double cb = 0, cr = 0;
-        for (int j = 0; j < 2; ++j)
-          for (int i = 0; i < 2; ++i) {
-            const uint32_t argb = y < side ? picture.At(x + i, y + j) : 0;
-            const double alpha = y < side ? 0 : (picture.At(x + i, y + j - side) >> 24);
-            const Yuv c = y < side ? StudioYuv((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF)
-                                   : StudioYuv(alpha, alpha, alpha);
-            yuv.SetLuma(x + i, y + j, c.y);
-            cb += c.cb;
-            cr += c.cr;
-          }
-        yuv.SetChroma(x / 2, y / 2, cb / 4, cr / 4);
-      }
-    if (!writer.SubmitFrame(k + 1 == frames)) return false;
-    writer.PagesOut(false);
-  }
-  return WriteBytes(path, writer.Finish());
+  Picture picture;
+  int drawn = -1;
+  return WriteTheora(path, side, 2 * side, 8, frames, 0x0f17, [&](int x, int y, int k, int) -> Colour {
+    if (k != drawn) picture = frame(k), drawn = k;
+    if (y >= side) {
+      const double alpha = picture.At(x, y - side) >> 24;
+      return {alpha, alpha, alpha};
+    }
+    const uint32_t argb = picture.At(x, y);
+    return {double((argb >> 16) & 0xFF), double((argb >> 8) & 0xFF), double(argb & 0xFF)};
+  });
 }
 
 // The last virus, filling the dish: it breathes out and in over a second.

@@ -2,6 +2,8 @@
 // lighthouse at night, its beam sweeping the sky from left to right over
 // three seconds), and "surf", the waves in front of the lighthouse gate, a
 // two-second loop whose file carries its alpha ("surf_.ogv").
+#include "sample/generator/SampleVideo.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -16,25 +18,20 @@ namespace {
 
 const double kPi = 3.14159265358979323846;
 
-struct Rgb {
-  double r, g, b;
-};
+Colour Mix(Colour a, Colour b, double t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
 
-Rgb Mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
-
-Rgb Add(Rgb a, Rgb light, double amount) {
+Colour Add(Colour a, Colour light, double amount) {
   return {std::min(255.0, a.r + light.r * amount), std::min(255.0, a.g + light.g * amount),
           std::min(255.0, a.b + light.b * amount)};
 }
 
-// Colour of the pixel (x, y) of frame k of n.
-using FrameShader = std::function<Rgb(int x, int y, int k, int n)>;
-
 // The intro, 160 by 96: sky, moon and stars, the sea, the tower on its rock
 // with the lantern at (80, 30), and the beam turning from 170 to 10 degrees.
-Rgb Beacon(int x, int y, int k, int n) {
-  const Rgb lamp{255, 235, 160};
-  Rgb c;
+Colour Beacon(int x, int y, int k, int n) {
+  const Colour lamp{255, 235, 160};
+  Colour c;
   if (y < 56) {
     c = Mix({10, 16, 48}, {30, 40, 90}, y / 56.0);
     if ((x * 7 + y * 13) % 97 == 0) c = {200, 200, 210};                         // stars
@@ -47,7 +44,7 @@ Rgb Beacon(int x, int y, int k, int n) {
   const bool rock = x >= 60 && x < 100 && y >= 66 && y < 74 && !tower;
   const bool lantern = x >= 76 && x < 84 && y >= 26 && y < 34;
   if (rock) c = {40, 38, 42};
-  if (tower) c = (y / 6) % 2 ? Rgb{220, 220, 215} : Rgb{180, 40, 40};
+  if (tower) c = (y / 6) % 2 ? Colour{220, 220, 215} : Colour{180, 40, 40};
   if (lantern) return lamp;
   if (y < 56 && !tower) {
     const double beam = 170.0 - 160.0 * k / (n - 1);
@@ -67,12 +64,12 @@ double SurfAlpha(int x, int y) {
   return std::min(1.0, std::max(0.0, (1.0 - dx * dx - dy * dy) * 3.0));
 }
 
-Rgb Surf(int x, int y, int k, int n) {
+Colour Surf(int x, int y, int k, int n) {
   if (y >= 80) {
     const double a = 255.0 * SurfAlpha(x, y - 80);
     return {a, a, a};
   }
-  Rgb c{30, 70, 120};
+  Colour c{30, 70, 120};
   for (int crest = 0; crest < 5; ++crest) {
     const double at = std::fmod(crest * 20.0 + 20.0 * k / n, 100.0) - 10.0;
     const double foam = std::exp(-(y - at) * (y - at) / 6.0) * (0.6 + 0.4 * std::sin(x * 0.15 + crest * 1.7));
@@ -81,14 +78,16 @@ Rgb Surf(int x, int y, int k, int n) {
   return c;
 }
 
-// width and height are multiples of 16, so the picture fills the coded frame.
-bool WriteTheora(const std::string& path, int width, int height, int fps, int frames, const FrameShader& shade) {
+}  // namespace
+
+bool WriteTheora(const std::string& path, int width, int height, int fps, int frames, int serial,
+                 const FrameShader& shade) {
   TheoraSettings settings;
   settings.frameWidth = settings.picWidth = width;
   settings.frameHeight = settings.picHeight = height;
   settings.fps = fps;
   settings.quality = 48;
-  settings.serial = 0x0bea;
+  settings.serial = serial;
   TheoraWriter writer(settings);
   if (!writer.IsOpen()) return false;
   writer.WriteHeaders();
@@ -100,7 +99,7 @@ bool WriteTheora(const std::string& path, int width, int height, int fps, int fr
         double cb = 0, cr = 0;
         for (int j = 0; j < 2; ++j)
           for (int i = 0; i < 2; ++i) {
-            const Rgb c = shade(x + i, y + j, k, frames);
+            const Colour c = shade(x + i, y + j, k, frames);
             const Yuv yuv = StudioYuv(c.r, c.g, c.b);
             picture.SetLuma(x + i, y + j, yuv.y);
             cb += yuv.cb;
@@ -114,12 +113,10 @@ bool WriteTheora(const std::string& path, int width, int height, int fps, int fr
   return WriteBytes(path, writer.Finish());
 }
 
-}  // namespace
-
 SAMPLE_GENERATOR(SampleVideo) {
   const std::string video = gameFolder + "/video/";
-  return WriteTheora(video + "beacon.ogv", 160, 96, 12, 36, Beacon) &&
-         WriteTheora(video + "surf_.ogv", 128, 160, 8, 16, Surf);
+  return WriteTheora(video + "beacon.ogv", 160, 96, 12, 36, 0x0bea, Beacon) &&
+         WriteTheora(video + "surf_.ogv", 128, 160, 8, 16, 0x0bea, Surf);
 }
 
 }  // namespace SampleGen
