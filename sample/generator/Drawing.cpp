@@ -126,6 +126,14 @@ void DrawSevenSegments(Picture& p, int x, int y, int w, int h, int digit, int th
     }
 }
 
+void DrawOver(Picture& p, int left, int top, const Picture& piece) {
+  for (int y = 0; y < piece.height; ++y)
+    for (int x = 0; x < piece.width; ++x) {
+      const uint32_t argb = piece.pixels[size_t(y) * piece.width + x];
+      if ((argb >> 24) != 0) Plot(p, left + x, top + y, argb);
+    }
+}
+
 void DrawScaled(Picture& p, int x, int y, int w, int h, const Picture& source) {
   if (w < 1 || h < 1 || source.width < 1 || source.height < 1) return;
   for (int j = 0; j < h; ++j)

@@ -37,6 +37,10 @@ void NumberDots(Picture& p, int cx, int cy, int n, uint32_t argb);
 // A digit of seven bars in a box w by h from (x, y), its bars `thickness`
 // pixels wide.
 void DrawSevenSegments(Picture& p, int x, int y, int w, int h, int digit, int thickness, uint32_t argb);
+// The piece's opaque pixels copied over the picture with its top left at
+// (left, top); its clear pixels leave the picture as it was. What falls
+// outside the picture is cut off.
+void DrawOver(Picture& p, int left, int top, const Picture& piece);
 // The source picture scaled into the rectangle by averaging (opaque).
 void DrawScaled(Picture& p, int x, int y, int w, int h, const Picture& source);
 

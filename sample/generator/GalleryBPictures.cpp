@@ -21,14 +21,6 @@ namespace {
 // A piece drawn whole into a clear picture of its own size, so that nothing
 // spills into a neighbour's frame of the atlas, then copied in without its
 // clear pixels.
-void BlitPiece(Picture& atlas, int left, int top, const Picture& piece) {
-  for (int y = 0; y < piece.height; ++y)
-    for (int x = 0; x < piece.width; ++x) {
-      const uint32_t argb = piece.pixels[size_t(y) * piece.width + x];
-      if ((argb >> 24) != 0 && left + x < atlas.width && top + y < atlas.height) atlas.At(left + x, top + y) = argb;
-    }
-}
-
 SheetPiece DrawnPiece(const std::string& name, int x, int y, int width, int height,
                       std::function<void(Picture& piece)> draw, const std::string& script = std::string()) {
   return MakePiece(
@@ -36,7 +28,7 @@ SheetPiece DrawnPiece(const std::string& name, int x, int y, int width, int heig
       [width, height, draw](Picture& atlas, int left, int top, int) {
         Picture piece(width, height, 0x00000000u);
         draw(piece);
-        BlitPiece(atlas, left, top, piece);
+        DrawOver(atlas, left, top, piece);
       },
       script);
 }

@@ -98,9 +98,7 @@ Picture DiskJigsawPreview() {
   for (int k = 0; k < 3; ++k) {
     Picture ring(2 * kDiskOuter[k], 2 * kDiskOuter[k], 0);
     DrawDiskRing(ring, 0, 0, k);
-    for (int y = 0; y < ring.height; ++y)
-      for (int x = 0; x < ring.width; ++x)
-        if (ring.At(x, y) >> 24) p.At(kDiskX - kDiskOuter[k] + x, kDiskY - kDiskOuter[k] + y) = ring.At(x, y);
+    DrawOver(p, kDiskX - kDiskOuter[k], kDiskY - kDiskOuter[k], ring);
   }
   return p;
 }

@@ -81,9 +81,7 @@ Picture StoneSwapPreview() {
   Picture p = StoneSwapBackground();
   Picture gear(kGearSize, kGearSize, 0);
   DrawGear(gear, 0, 0);
-  for (int y = 0; y < kGearSize; ++y)
-    for (int x = 0; x < kGearSize; ++x)
-      if (gear.At(x, y) >> 24) p.At(kGearX - kGearSize / 2 + x, kGearY - kGearSize / 2 + y) = gear.At(x, y);
+  DrawOver(p, kGearX - kGearSize / 2, kGearY - kGearSize / 2, gear);
   const int startPlace[3] = {3, 2, 0};
   for (int n = 0; n < 3; ++n) {
     float x, y;
@@ -357,11 +355,7 @@ Picture WeightsPreview() {
   for (int n = 0; n < 4; ++n) {
     Picture weight(kWeightWidth, kWeightHeight, 0);
     DrawWeight(weight, 0, 0, n);
-    for (int y = 0; y < kWeightHeight; ++y)
-      for (int x = 0; x < kWeightWidth; ++x) {
-        const int sy = start[n] - kWeightHeight / 2 + y;
-        if ((weight.At(x, y) >> 24) && sy >= 0) p.At(RodX(n) - kWeightWidth / 2 + x, sy) = weight.At(x, y);
-      }
+    DrawOver(p, RodX(n) - kWeightWidth / 2, start[n] - kWeightHeight / 2, weight);
   }
   return p;
 }
