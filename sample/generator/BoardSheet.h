@@ -40,7 +40,7 @@ std::string ActionEntry(const std::string& action, const std::string& commands);
 inline std::string ClickAction(const std::string& commands) { return ActionEntry("CLICK", commands); }
 
 struct BoardSheet {
-  std::string scene;
+  std::string scene;   // the name the board is registered under, set when it is written
   Picture background;  // 1366 x 768 as a rule; none when its width is 0
   std::vector<SheetPiece> pieces;
   int quality = 92;  // of the atlas; markers read pixel by pixel want 100

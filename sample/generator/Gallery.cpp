@@ -61,7 +61,6 @@ void DrawDoor(Picture& p, int x, int y, int number) {
 
 BoardSheet WingSheet(const GalleryWing& wing) {
   BoardSheet sheet;
-  sheet.scene = "gallery_wing_" + Lower(std::string(1, wing.letter));
   sheet.background = GalleryRoom(kWingWallColour);
   for (size_t i = 0; i < wing.boards.size(); ++i)
     for (SheetPiece& piece :
@@ -116,7 +115,6 @@ bool RegisterGalleryWing(GalleryWing wing) {
 
 BoardSheet GalleryHallSheet(const GalleryBoard& hallBoard) {
   BoardSheet sheet;
-  sheet.scene = "puzzle_gallery";
   sheet.background = HallBackground();
   sheet.pieces = GalleryTilePieces(hallBoard, kHallTileX, kHallTileY);
   for (const auto& entry : Wings()) {

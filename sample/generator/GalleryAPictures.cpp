@@ -151,7 +151,6 @@ Picture ArcSwapBackground() {
 
 SAMPLE_BOARD(GalleryArcSwap, "gallery_arcswap") {
   BoardSheet sheet;
-  sheet.scene = "gallery_arcswap";
   sheet.background = ArcSwapBackground();
   for (int ring = 1; ring <= 2; ++ring)
     for (int slot = 1; slot <= 8; ++slot)
@@ -215,7 +214,6 @@ Picture BarnDoorBackground() {
 
 SAMPLE_BOARD(GalleryBarnDoor, "gallery_barndoor") {
   BoardSheet sheet;
-  sheet.scene = "gallery_barndoor";
   sheet.background = BarnDoorBackground();
   for (const BarnBlock& block : kBarnBlocks) {
     const uint32_t wood = block.wood;
@@ -317,7 +315,6 @@ Picture BombBackground() {
 
 SAMPLE_BOARD(GalleryBomb, "gallery_bomb") {
   BoardSheet sheet;
-  sheet.scene = "gallery_bomb";
   sheet.background = BombBackground();
   const auto none = [](Picture&, int, int, int) {};
   sheet.pieces.push_back(MakePiece("code", kCodeX, kCodeY, 16, 16, none));
@@ -386,7 +383,6 @@ Picture BookSwapBackground() {
 
 SAMPLE_BOARD(GalleryBookSwap, "gallery_bookswap") {
   BoardSheet sheet;
-  sheet.scene = "gallery_bookswap";
   sheet.background = BookSwapBackground();
   for (int n = 1; n <= 5; ++n)
     sheet.pieces.push_back(MakePiece(std::to_string(n), BookX(n), kShelfTop - BookHeight(n) / 2, kBookWidth,
@@ -541,7 +537,6 @@ Picture BricksBackground() {
 
 SAMPLE_BOARD(GalleryBricks, "gallery_bricks") {
   BoardSheet sheet;
-  sheet.scene = "gallery_bricks";
   sheet.background = BricksBackground();
   // The pictures first; the bricks themselves, unseen, lie over them and take the clicks.
   for (const Brick& brick : kBricks)
@@ -569,7 +564,6 @@ Picture Bricks1Background() {
 
 SAMPLE_BOARD(GalleryBricks1, "gallery_bricks1") {
   BoardSheet sheet;
-  sheet.scene = "gallery_bricks1";
   sheet.background = Bricks1Background();
   for (const Plate& plate : kPlates) {
     const int w = plate.across ? 2 * plate.w : plate.w, h = plate.across ? plate.h : 2 * plate.h;
@@ -599,7 +593,6 @@ Picture BugBackground() {
 
 SAMPLE_BOARD(GalleryBug, "gallery_bug") {
   BoardSheet sheet;
-  sheet.scene = "gallery_bug";
   sheet.background = BugBackground();
   sheet.pieces.push_back(MakePiece("LEAF", kLeafX, kLeafY, kLeafWidth, kLeafHeight,
                                    [](Picture& p, int x, int y, int) { DrawLeaf(p, x, y); }));

@@ -101,7 +101,6 @@ void DrawKey(Picture& p, uint32_t metal, uint32_t edge) {
 
 SAMPLE_BOARD(GalleryChain, "gallery_chain") {
   BoardSheet sheet;
-  sheet.scene = "gallery_chain";
   sheet.background = ChainBackground();
   sheet.pieces = {
       // The key's shadow turns a little behind the key itself.
@@ -150,7 +149,6 @@ void DrawChain(Picture& p) {
 
 SAMPLE_BOARD(GalleryChainMove, "gallery_chainmove") {
   BoardSheet sheet;
-  sheet.scene = "gallery_chainmove";
   sheet.background = ChainMoveBackground();
   // Clicked, the chain drops to where the description puts it; the puzzle
   // draws it back up.
@@ -213,7 +211,6 @@ void DrawCoin(Picture& p) {
 
 SAMPLE_BOARD(GalleryCoinBox, "gallery_coinbox") {
   BoardSheet sheet;
-  sheet.scene = "gallery_coinbox";
   sheet.background = CoinBoxBackground();
   sheet.pieces = {
       DrawnPiece("path", kBoxLeft + kBoxWidth / 2, kBoxTop + kBoxHeight / 2, kBoxWidth, kBoxHeight, DrawCoinMask),
@@ -269,7 +266,6 @@ void DrawKnob(Picture& p) {
 
 SAMPLE_BOARD(GalleryFishOpen, "gallery_fishopen") {
   BoardSheet sheet;
-  sheet.scene = "gallery_fishopen";
   sheet.background = FishOpenBackground();
   sheet.pieces = {
       DrawnPiece("path", kPlateLeft + kPlateWidth / 2, kPlateTop + kPlateHeight / 2, kPlateWidth, kPlateHeight,
@@ -353,7 +349,6 @@ void DrawSpider(Picture& p, int spider) {
 
 SAMPLE_BOARD(GalleryColorSpiders, "gallery_colorspiders") {
   BoardSheet sheet;
-  sheet.scene = "gallery_colorspiders";
   sheet.background = ColorSpidersBackground();
   // Markers, then highlights over them, then the spiders on top.
   for (int place = 0; place < 8; ++place)
@@ -435,7 +430,6 @@ void DrawWindowFrame(Picture& p) {
 
 SAMPLE_BOARD(GalleryColorSwap, "gallery_colorswap") {
   BoardSheet sheet;
-  sheet.scene = "gallery_colorswap";
   sheet.background = ColorSwapBackground();
   for (const PanePlace& place : kPanes)
     sheet.pieces.push_back(DrawnPiece(std::to_string(place.pane), place.x, place.y, 60, 60, DrawPane));
@@ -510,7 +504,6 @@ void DrawBezel(Picture& p) {
 
 SAMPLE_BOARD(GalleryComputer, "gallery_computer") {
   BoardSheet sheet;
-  sheet.scene = "gallery_computer";
   sheet.background = ComputerBackground();
   for (int d = 0; d < 10; ++d)
     sheet.pieces.push_back(DrawnPiece("D" + std::to_string(d), 0, 0, 14, 22,

@@ -327,7 +327,6 @@ SAMPLE_GALLERY_WING(WingC) {
 
 SAMPLE_BOARD(GalleryDiskJigsaw, "gallery_diskjigsaw") {
   BoardSheet sheet;
-  sheet.scene = "gallery_diskjigsaw";
   sheet.background = DiskJigsawBackground();
   for (int k = 0; k < 3; ++k) sheet.pieces.push_back(DiskRing(k));
   sheet.pieces.push_back(GallerySolvedLamp());
@@ -336,7 +335,6 @@ SAMPLE_BOARD(GalleryDiskJigsaw, "gallery_diskjigsaw") {
 
 SAMPLE_BOARD(GalleryPictureDisks, "gallery_diskjigsaw1") {
   BoardSheet sheet;
-  sheet.scene = "gallery_diskjigsaw1";
   sheet.background = PictureDisksBackground();
   // The tokens before the rings: the pointer takes the ring over a token.
   for (int k = 0; k < 3; ++k)
@@ -352,7 +350,6 @@ SAMPLE_BOARD(GalleryPictureDisks, "gallery_diskjigsaw1") {
 
 SAMPLE_BOARD(GalleryELock, "gallery_elock") {
   BoardSheet sheet;
-  sheet.scene = "gallery_elock";
   sheet.background = ELockBackground();
   for (int n = 1; n <= 6; ++n)
     sheet.pieces.push_back(MakePiece(std::to_string(n), BarX(n), BarHomeY(n), kBarWidth, kBarHeight,
@@ -368,7 +365,6 @@ SAMPLE_BOARD(GalleryELock, "gallery_elock") {
 
 SAMPLE_BOARD(GalleryEscape, "gallery_escape") {
   BoardSheet sheet;
-  sheet.scene = "gallery_escape";
   sheet.background = EscapeBackground();
   sheet.pieces.push_back(MakePiece("TILE", CellX(6), CellY(6, 5), kCellWidth, kCellHeight,
                                    [](Picture& p, int left, int top, int) { DrawTile(p, left, top); }));
@@ -388,7 +384,6 @@ SAMPLE_BOARD(GalleryEscape, "gallery_escape") {
 
 SAMPLE_BOARD(GalleryFireBox, "gallery_firebox") {
   BoardSheet sheet;
-  sheet.scene = "gallery_firebox";
   sheet.background = FireBoxBackground();
   sheet.pieces.push_back(
       MakePiece("fire_box", 683, 380, 360, 300, [](Picture& p, int left, int top, int) { DrawFireBox(p, left, top); }));

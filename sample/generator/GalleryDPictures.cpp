@@ -238,7 +238,6 @@ SAMPLE_GALLERY_WING(WingD) {
 
 SAMPLE_BOARD(GalleryFlowers, "gallery_flowers") {
   BoardSheet sheet;
-  sheet.scene = "gallery_flowers";
   sheet.background = FlowersBackground();
   // The puzzle hides every flower and the pot and draws them on the dials.
   for (int digit = 0; digit < 10; ++digit)
@@ -253,7 +252,6 @@ SAMPLE_BOARD(GalleryFlowers, "gallery_flowers") {
 
 SAMPLE_BOARD(GalleryFuses, "gallery_fuses") {
   BoardSheet sheet;
-  sheet.scene = "gallery_fuses";
   sheet.background = FusesBackground();
   auto fuse = [](Picture& p, int x, int y, int) { DrawFuse(p, x, y); };
   for (int row = 1; row <= 4; ++row)
@@ -270,7 +268,6 @@ SAMPLE_BOARD(GalleryFuses, "gallery_fuses") {
 
 SAMPLE_BOARD(GalleryGears, "gallery_gears") {
   BoardSheet sheet;
-  sheet.scene = "gallery_gears";
   sheet.background = GearsBackground();
   int rod = 0;
   for (int n = 1; n <= 17; ++n) {
@@ -303,7 +300,6 @@ SAMPLE_BOARD(GalleryGears, "gallery_gears") {
 
 SAMPLE_BOARD(GalleryGoo, "gallery_goo") {
   BoardSheet sheet;
-  sheet.scene = "gallery_goo";
   sheet.background = GooBackground();
   // The slots first: the drops lie over them.
   for (int n = 1; n <= 12; ++n)
@@ -319,7 +315,6 @@ SAMPLE_BOARD(GalleryGoo, "gallery_goo") {
 
 SAMPLE_BOARD(GalleryHooksPair, "gallery_hookspair") {
   BoardSheet sheet;
-  sheet.scene = "gallery_hookspair";
   sheet.background = HooksPairBackground();
   // The description writes the fish as the story data does, "Fish_1-1";
   // each shadow goes before its fish, under it.

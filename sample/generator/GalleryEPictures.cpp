@@ -390,7 +390,6 @@ SAMPLE_GALLERY_WING(WingE) {
 
 SAMPLE_BOARD(GalleryKeypadlock, "gallery_keypadlock") {
   BoardSheet sheet;
-  sheet.scene = "gallery_keypadlock";
   sheet.background = KeypadBackground();
   sheet.pieces.push_back(MakePiece("Static_Chest_Closed", kChestX, kChestTop + kLidHeight / 2, kChestWidth, kLidHeight,
                                    [](Picture& p, int x, int y, int) { DrawClosedLid(p, x, y); }));
@@ -411,7 +410,6 @@ SAMPLE_BOARD(GalleryKeypadlock, "gallery_keypadlock") {
 
 SAMPLE_BOARD(GalleryLeverBox, "gallery_leverbox") {
   BoardSheet sheet;
-  sheet.scene = "gallery_leverbox";
   sheet.background = LeverBoxBackground();
   const char* const handles[4] = {"HANDLER0", "HANDLER90", "HANDLER180", "HANDLER270"};
   for (int n = 0; n < 4; ++n) {
@@ -438,7 +436,6 @@ SAMPLE_BOARD(GalleryLeverBox, "gallery_leverbox") {
 
 SAMPLE_BOARD(GalleryLeverBox1, "gallery_leverbox1") {
   BoardSheet sheet;
-  sheet.scene = "gallery_leverbox1";
   sheet.background = LeverBox1Background();
   for (int n = 0; n < 4; ++n) {
     const uint32_t colour = kLeverColours[n];
@@ -451,7 +448,6 @@ SAMPLE_BOARD(GalleryLeverBox1, "gallery_leverbox1") {
 
 SAMPLE_BOARD(GalleryLock1, "gallery_lock1") {
   BoardSheet sheet;
-  sheet.scene = "gallery_lock1";
   sheet.background = LockBackground();
   sheet.pieces = LockPieces(kLock1);
   sheet.pieces.push_back(GallerySolvedLamp());
@@ -460,7 +456,6 @@ SAMPLE_BOARD(GalleryLock1, "gallery_lock1") {
 
 SAMPLE_BOARD(GalleryLock2, "gallery_lock2") {
   BoardSheet sheet;
-  sheet.scene = "gallery_lock2";
   sheet.background = LockBackground();
   sheet.pieces = LockPieces(kLock2);
   sheet.pieces.push_back(GallerySolvedLamp());
@@ -469,7 +464,6 @@ SAMPLE_BOARD(GalleryLock2, "gallery_lock2") {
 
 SAMPLE_BOARD(GalleryMaze, "gallery_maze") {
   BoardSheet sheet;
-  sheet.scene = "gallery_maze";
   sheet.background = MazeBackground();
   sheet.pieces.push_back(MakePiece("MAP", 683, 360, kMazeColumns, kMazeRows,
                                    [](Picture& p, int x, int y, int) { DrawMazePlan(p, x, y); }));

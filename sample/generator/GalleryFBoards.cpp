@@ -337,7 +337,6 @@ bool WriteWingFHintNotes(const std::string& gameFolder) {
 
 SAMPLE_BOARD(GalleryPicklock, "gallery_picklock") {
   BoardSheet sheet;
-  sheet.scene = "gallery_picklock";
   sheet.background = PicklockBackground();
   for (int n = 1; n <= 5; ++n)
     sheet.pieces.push_back(MakePiece(
@@ -352,7 +351,6 @@ SAMPLE_BOARD(GalleryPicklock, "gallery_picklock") {
 
 SAMPLE_BOARD(GalleryPictureTurn, "gallery_pictureturn") {
   BoardSheet sheet;
-  sheet.scene = "gallery_pictureturn";
   sheet.background = PictureTurnBackground();
   for (int n = 1; n <= 3; ++n)
     sheet.pieces.push_back(MakePiece(Numbered("PIC_%d", n), PictureX(n), kPictureY, 2 * kPictureRadius,
@@ -364,7 +362,6 @@ SAMPLE_BOARD(GalleryPictureTurn, "gallery_pictureturn") {
 
 SAMPLE_BOARD(GalleryPlates, "gallery_plates") {
   BoardSheet sheet;
-  sheet.scene = "gallery_plates";
   sheet.background = PlatesBackground();
   const char* const names[3] = {"PLATE_GREEN", "PLATE_RED", "PLATE_BLUE"};
   for (int colour = 0; colour < 3; ++colour)
@@ -381,7 +378,6 @@ SAMPLE_BOARD(GalleryPlates, "gallery_plates") {
 
 SAMPLE_BOARD(GalleryPressure, "gallery_pressure") {
   BoardSheet sheet;
-  sheet.scene = "gallery_pressure";
   sheet.background = PressureBackground();
   for (int k = 1; k <= 4; ++k)
     sheet.pieces.push_back(MakePiece(Numbered("WHEEL_%d", k), GaugeX(k), kWheelY, 150, 150,
@@ -399,7 +395,6 @@ SAMPLE_BOARD(GalleryPressure, "gallery_pressure") {
 
 SAMPLE_BOARD(GalleryRadio, "gallery_radio") {
   BoardSheet sheet;
-  sheet.scene = "gallery_radio";
   sheet.background = RadioBackground();
   for (int k = 1; k <= 3; ++k)
     sheet.pieces.push_back(MakePiece(Numbered("DISK_%d", k), DiskX(k), kDiskY, 2 * kDiskRadius, 2 * kDiskRadius,
@@ -418,7 +413,6 @@ SAMPLE_BOARD(GalleryRadio, "gallery_radio") {
 
 SAMPLE_BOARD(GalleryRing, "gallery_ring") {
   BoardSheet sheet;
-  sheet.scene = "gallery_ring";
   sheet.background = RingBackground();
   // Outermost first: each inner ring lies over the ones around it.
   for (int ring = 0; ring < 3; ++ring) {

@@ -238,7 +238,6 @@ SAMPLE_GALLERY_WING(WingF) {
 
 SAMPLE_BOARD(GalleryMechanismFX, "gallery_mechanismfx") {
   BoardSheet sheet;
-  sheet.scene = "gallery_mechanismfx";
   sheet.background = MechanismFXBackground();
   sheet.pieces.push_back(MakePiece("SKELETON_HAND_FIRE", kHandX, kGlowY, 220, 220,
                                    [](Picture& p, int x, int y, int) { WingFGlow(p, x, y, 220, 255, 140, 40); }));
@@ -250,7 +249,6 @@ SAMPLE_BOARD(GalleryMechanismFX, "gallery_mechanismfx") {
 
 SAMPLE_BOARD(GalleryMonkeys, "gallery_monkeys") {
   BoardSheet sheet;
-  sheet.scene = "gallery_monkeys";
   sheet.background = MonkeysBackground();
   sheet.pieces.push_back(
       MakePiece("B_1_2", 1043, 300, 70, 80, [](Picture& p, int x, int y, int) { DrawBanana(p, x, y); }));
@@ -275,7 +273,6 @@ SAMPLE_BOARD(GalleryMonkeys, "gallery_monkeys") {
 
 SAMPLE_BOARD(GalleryNet, "gallery_net") {
   BoardSheet sheet;
-  sheet.scene = "gallery_net";
   sheet.background = NetBackground();
   const int w = kNetWidth, h = kNetHeight;
   sheet.pieces.push_back(MakePiece("ROPE_1", kNetX, kNetY - 20, w + 80, 28, [w](Picture& p, int x, int y, int) {
@@ -296,7 +293,6 @@ SAMPLE_BOARD(GalleryNet, "gallery_net") {
 
 SAMPLE_BOARD(GalleryOnOffLock, "gallery_onofflock") {
   BoardSheet sheet;
-  sheet.scene = "gallery_onofflock";
   sheet.background = OnOffLockBackground();
   for (int n = 1; n <= 9; ++n)
     sheet.pieces.push_back(MakePiece(Numbered("BUTTON_%d", n), ButtonX(n), ButtonY(n), 60, 60,
@@ -309,7 +305,6 @@ SAMPLE_BOARD(GalleryOnOffLock, "gallery_onofflock") {
 
 SAMPLE_BOARD(GalleryPiano, "gallery_piano") {
   BoardSheet sheet;
-  sheet.scene = "gallery_piano";
   sheet.background = PianoBackground();
   for (int key = 1; key <= 8; ++key)
     sheet.pieces.push_back(MakePiece(Numbered("%d", key), KeyX(key), kKeyY, kKeyWidth, kKeyHeight,

@@ -472,7 +472,6 @@ SAMPLE_GALLERY_WING(WingG) {
 
 SAMPLE_BOARD(GalleryWheel, "gallery_wheel") {
   BoardSheet sheet;
-  sheet.scene = "gallery_wheel";
   sheet.background = WheelBackground();
   sheet.pieces.push_back(MakePiece("PBIG", kWheelX, kWheelY, kPieceWidth, kPieceHeight,
                                    [](Picture& p, int left, int top, int) { DrawWheelPiece(p, left, top, true); }));
@@ -494,7 +493,6 @@ SAMPLE_BOARD(GalleryWheel, "gallery_wheel") {
 
 SAMPLE_BOARD(GalleryVirus, "gallery_virus") {
   BoardSheet sheet;
-  sheet.scene = "gallery_virus";
   sheet.background = VirusBackground();
   sheet.pieces.push_back(MakePiece("VIDEO_VIRUS_3", 320, 240, kBodySize, kBodySize,
                                    [](Picture& p, int left, int top, int) { DrawVirus(p, left, top); }));
@@ -508,7 +506,6 @@ SAMPLE_BOARD(GalleryVirus, "gallery_virus") {
 
 SAMPLE_BOARD(GalleryTokenBox, "gallery_tokenbox") {
   BoardSheet sheet;
-  sheet.scene = "gallery_tokenbox";
   sheet.background = TokenBoxBackground();
   for (int id = 0; id < 5; ++id)
     sheet.pieces.push_back(MakePiece("T" + std::to_string(id + 1), static_cast<int>(BarPlaceX(0)), 300, kTokenSize,
@@ -526,7 +523,6 @@ SAMPLE_BOARD(GalleryTokenBox, "gallery_tokenbox") {
 
 SAMPLE_BOARD(GallerySwapWires, "gallery_swapwires") {
   BoardSheet sheet;
-  sheet.scene = "gallery_swapwires";
   sheet.background = SwapWiresBackground(false);
   sheet.pieces.push_back(MakePiece("HANDLE_LEFT", kFrequencyX, kHandleY, 60, 60,
                                    [](Picture& p, int left, int top, int) { DrawRadarHandle(p, left, top); }));
@@ -552,7 +548,6 @@ SAMPLE_BOARD(GallerySwapWires, "gallery_swapwires") {
 
 SAMPLE_BOARD(GalleryScales, "gallery_scales") {
   BoardSheet sheet;
-  sheet.scene = "gallery_scales";
   sheet.background = ScalesBackground();
   // The stand, from the pivot down to just above the marked places.
   sheet.pieces.push_back(

@@ -235,7 +235,6 @@ Picture SuitcasePreview() { return SuitcasePreviewPicture(); }
 
 SAMPLE_BOARD(GallerySafe, "gallery_safe") {
   BoardSheet sheet;
-  sheet.scene = "gallery_safe";
   sheet.background = SafeBackground();
   // Lit while pressed: the puzzle keeps them invisible otherwise.
   for (int i = 0; i < 6; ++i) {
@@ -255,7 +254,6 @@ SAMPLE_BOARD(GallerySafe, "gallery_safe") {
 
 SAMPLE_BOARD(GallerySafe1, "gallery_safe1") {
   BoardSheet sheet;
-  sheet.scene = "gallery_safe1";
   sheet.background = Safe1Background();
   // The door first: the buttons on it take the clicks.
   sheet.pieces.push_back(MakePiece("DOOR_CLOSED", kSafeDoorX, kSafeDoorY, kSafeDoorWidth, kSafeDoorHeight,
@@ -275,7 +273,6 @@ SAMPLE_BOARD(GallerySafe1, "gallery_safe1") {
 
 SAMPLE_BOARD(GallerySwitch, "gallery_switch") {
   BoardSheet sheet;
-  sheet.scene = "gallery_switch";
   sheet.background = SwitchBackground();
   for (int t = 0; t < 12; ++t)
     for (int face = 0; face < 3; ++face)
@@ -288,7 +285,6 @@ SAMPLE_BOARD(GallerySwitch, "gallery_switch") {
 
 SAMPLE_BOARD(GallerySuitcase, "gallery_suitcase") {
   BoardSheet sheet;
-  sheet.scene = "gallery_suitcase";
   sheet.background = SuitcaseBackground();
   for (int d = 0; d < 8; ++d)
     sheet.pieces.push_back(MakePiece("DIAL_" + std::to_string(d), kDialX[0], kDialY, kDialWidth, kDialHeight,

@@ -294,7 +294,6 @@ SAMPLE_GALLERY_WING(WingH) {
 
 SAMPLE_BOARD(GalleryTokenSwap, "gallery_tokenswap") {
   BoardSheet sheet;
-  sheet.scene = "gallery_tokenswap";
   sheet.background = TokenSwapBackground();
   for (int n = 1; n <= 8; ++n)
     sheet.pieces.push_back(MakePiece(std::to_string(n), CircleX(n), CircleY(n), kTokenSize, kTokenSize,
@@ -310,7 +309,6 @@ SAMPLE_BOARD(GalleryTokenSwap, "gallery_tokenswap") {
 
 SAMPLE_BOARD(GalleryTokenSwap1, "gallery_tokenswap1") {
   BoardSheet sheet;
-  sheet.scene = "gallery_tokenswap1";
   sheet.background = TokenSwap1Background();
   // Drawn by the puzzle wherever a cell stands; they rest on the first cell.
   for (int k = 0; k < 5; ++k)
@@ -326,7 +324,6 @@ SAMPLE_BOARD(GalleryTokenSwap1, "gallery_tokenswap1") {
 
 SAMPLE_BOARD(GalleryTokenSwap2, "gallery_tokenswap2") {
   BoardSheet sheet;
-  sheet.scene = "gallery_tokenswap2";
   sheet.background = TokenSwap2Background();
   for (int n = 1; n <= 11; ++n)
     sheet.pieces.push_back(MakePiece(std::to_string(n), BlockX(n), BlockY(n), kBlockSize, kBlockSize,
@@ -337,7 +334,6 @@ SAMPLE_BOARD(GalleryTokenSwap2, "gallery_tokenswap2") {
 
 SAMPLE_BOARD(GalleryTiles, "gallery_tiles") {
   BoardSheet sheet;
-  sheet.scene = "gallery_tiles";
   sheet.background = TilesBackground();
   for (int cell = 0; cell < 12; ++cell)
     sheet.pieces.push_back(
@@ -349,7 +345,6 @@ SAMPLE_BOARD(GalleryTiles, "gallery_tiles") {
 
 SAMPLE_BOARD(GalleryValves, "gallery_valves") {
   BoardSheet sheet;
-  sheet.scene = "gallery_valves";
   sheet.background = ValvesBackground();
   for (int n = 1; n <= 7; ++n) {
     const std::string number = std::to_string(n);

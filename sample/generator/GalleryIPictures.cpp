@@ -379,7 +379,6 @@ SAMPLE_GALLERY_WING(WingI) {
 
 SAMPLE_BOARD(GalleryStoneSwap, "gallery_stoneswap") {
   BoardSheet sheet;
-  sheet.scene = "gallery_stoneswap";
   sheet.background = StoneSwapBackground();
   sheet.pieces.push_back(MakePiece("GEAR", kGearX, kGearY, kGearSize, kGearSize,
                                    [](Picture& p, int x, int y, int) { DrawGear(p, x, y); }));
@@ -402,7 +401,6 @@ SAMPLE_BOARD(GalleryStoneSwap, "gallery_stoneswap") {
 
 SAMPLE_BOARD(GalleryStonesPair, "gallery_stonespair") {
   BoardSheet sheet;
-  sheet.scene = "gallery_stonespair";
   sheet.background = StonesPairBackground();
   auto stone = [](int pair) { return [pair](Picture& p, int x, int y, int) { DrawPairStone(p, x, y, pair); }; };
   for (const ShownStone& shown : kShownStones)
@@ -425,7 +423,6 @@ SAMPLE_BOARD(GalleryStonesPair, "gallery_stonespair") {
 
 SAMPLE_BOARD(GallerySpider, "gallery_spider") {
   BoardSheet sheet;
-  sheet.scene = "gallery_spider";
   sheet.background = SpiderBackground();
   for (int i = 0; i < 8; ++i) {
     const bool right = i < 4;
@@ -440,7 +437,6 @@ SAMPLE_BOARD(GallerySpider, "gallery_spider") {
 
 SAMPLE_BOARD(GalleryTelescope, "gallery_telescope") {
   BoardSheet sheet;
-  sheet.scene = "gallery_telescope";
   sheet.background = TelescopeBackground();
   sheet.pieces.push_back(MakePiece("WALL", kWallStartX, kWallStartY, kWallWidth, kWallHeight,
                                    [](Picture& p, int x, int y, int) { DrawPanorama(p, x, y); }));
@@ -465,7 +461,6 @@ SAMPLE_BOARD(GalleryTelescope, "gallery_telescope") {
 
 SAMPLE_BOARD(GalleryTVPanel, "gallery_tvpanel") {
   BoardSheet sheet;
-  sheet.scene = "gallery_tvpanel";
   sheet.background = TVPanelBackground();
   // The panel's front: the board takes clicks while it shows.
   sheet.pieces.push_back(
@@ -479,7 +474,6 @@ SAMPLE_BOARD(GalleryTVPanel, "gallery_tvpanel") {
 
 SAMPLE_BOARD(GalleryWeights, "gallery_weights") {
   BoardSheet sheet;
-  sheet.scene = "gallery_weights";
   sheet.background = WeightsBackground();
   // "14" starts with its block low; the board sets the others' heights.
   for (int n = 0; n < 4; ++n)

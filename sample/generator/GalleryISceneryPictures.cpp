@@ -229,7 +229,6 @@ Picture SparkPreview() {
 
 SAMPLE_BOARD(GalleryTrash, "gallery_trash") {
   BoardSheet sheet;
-  sheet.scene = "gallery_trash";
   sheet.background = TrashBackground();
   sheet.pieces.push_back(MakePiece("can", 180, 190, 40, 56, [](Picture& p, int x, int y, int) { DrawCan(p, x, y); }));
   sheet.pieces.push_back(
@@ -242,7 +241,6 @@ SAMPLE_BOARD(GalleryTrash, "gallery_trash") {
 
 SAMPLE_BOARD(GalleryTrash1, "gallery_trash1") {
   BoardSheet sheet;
-  sheet.scene = "gallery_trash1";
   sheet.background = Trash1Background();
   sheet.pieces.push_back(MakePiece("CIRCLE_3", kCircleX, kCircleY, kCircleSize, kCircleSize,
                                    [](Picture& p, int x, int y, int) { DrawChalkCircle(p, x, y); }));
@@ -258,7 +256,6 @@ SAMPLE_BOARD(GalleryTrash1, "gallery_trash1") {
 
 SAMPLE_BOARD(GalleryTubes, "gallery_tubes") {
   BoardSheet sheet;
-  sheet.scene = "gallery_tubes";
   sheet.background = TubesBackground();
   for (int n = 0; n < 4; ++n)
     sheet.pieces.push_back(MakePiece("TUBE_" + std::to_string(n + 1), TubeX(n), 355, 40, 230,
@@ -269,7 +266,6 @@ SAMPLE_BOARD(GalleryTubes, "gallery_tubes") {
 
 SAMPLE_BOARD(GalleryVScroll, "gallery_vscroll") {
   BoardSheet sheet;
-  sheet.scene = "gallery_vscroll";
   sheet.background = VScrollBackground();
   // Clicked where the scrolled board shows it, the seal lets its ribbon down.
   sheet.pieces.push_back(MakePiece(
@@ -285,7 +281,6 @@ SAMPLE_BOARD(GalleryVScroll, "gallery_vscroll") {
 
 SAMPLE_BOARD(GallerySpark, "gallery_02_corridor_spark") {
   BoardSheet sheet;
-  sheet.scene = "gallery_02_corridor_spark";
   sheet.background = SparkBackground();
   sheet.pieces.push_back(MakePiece(
       "door_open", kBoxX - kBoxWidth / 2 - 35, kBoxY, 70, kBoxHeight,

@@ -26,7 +26,6 @@ Picture GallerySokobanBackground() {
 
 SAMPLE_BOARD(GallerySokoban, "gallery_sokoban") {
   BoardSheet sheet;
-  sheet.scene = "gallery_sokoban";
   sheet.background = GallerySokobanBackground();
   sheet.pieces = SokobanSheetPieces(kGalleryLevel, 250, 560, 1000, 580, 1080, 560);
   sheet.pieces.push_back(GallerySolvedLamp());

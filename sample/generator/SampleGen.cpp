@@ -54,7 +54,10 @@ int main(int argc, char** argv) {
     running[entry.first] = std::async(std::launch::async, entry.second, game);
   for (const auto& entry : SampleGen::Boards())
     running["board " + entry.first] = std::async(std::launch::async, [&game, &source, &entry] {
-      return SampleGen::WriteBoardSheet(game, source, entry.second());
+      // A board is registered under its scene's name, which names its files.
+      SampleGen::BoardSheet sheet = entry.second();
+      sheet.scene = entry.first;
+      return SampleGen::WriteBoardSheet(game, source, sheet);
     });
 
   int failures = 0;
