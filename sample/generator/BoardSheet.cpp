@@ -51,19 +51,18 @@ std::string ActionEntry(const std::string& action, const std::string& commands) 
 SheetLayout LayOutSheet(const std::vector<SheetPiece>& pieces) {
   SheetLayout layout;
   int x = 0, y = 0, rowHeight = 0;
-  for (const SheetPiece& piece : pieces)
-    for (int frame = 0; frame < piece.frames; ++frame) {
-      const int w = RoundUp(std::max(1, piece.width)), h = RoundUp(std::max(1, piece.height));
-      if (x > 0 && x + w > kSheetWidth) {
-        x = 0;
-        y += rowHeight;
-        rowHeight = 0;
-      }
-      layout.frames.push_back({x, y});
-      x += w;
-      rowHeight = std::max(rowHeight, h);
-      layout.width = std::max(layout.width, x);
+  for (const SheetPiece& piece : pieces) {
+    const int w = RoundUp(std::max(1, piece.width)), h = RoundUp(std::max(1, piece.height));
+    if (x > 0 && x + w > kSheetWidth) {
+      x = 0;
+      y += rowHeight;
+      rowHeight = 0;
     }
+    layout.frames.push_back({x, y});
+    x += w;
+    rowHeight = std::max(rowHeight, h);
+    layout.width = std::max(layout.width, x);
+  }
   layout.height = std::max(kBlock, y + rowHeight);
   layout.width = std::max(kBlock, layout.width);
   return layout;
@@ -71,10 +70,8 @@ SheetLayout LayOutSheet(const std::vector<SheetPiece>& pieces) {
 
 Picture DrawSheetAtlas(const std::vector<SheetPiece>& pieces, const SheetLayout& layout) {
   Picture atlas(layout.width, layout.height, 0x00000000u);
-  size_t next = 0;
-  for (const SheetPiece& piece : pieces)
-    for (int frame = 0; frame < piece.frames; ++frame, ++next)
-      if (piece.draw) piece.draw(atlas, layout.frames[next].x, layout.frames[next].y, frame);
+  for (size_t i = 0; i < pieces.size(); ++i)
+    if (pieces[i].draw) pieces[i].draw(atlas, layout.frames[i].x, layout.frames[i].y, 0);
   return atlas;
 }
 
@@ -88,11 +85,10 @@ std::string SheetObjectsXml(const std::vector<SheetPiece>& pieces, const SheetLa
     xml += line;
     if (!piece.properties.empty()) xml += " " + piece.properties;
     xml += "/>\n";
-    for (int frame = 0; frame < piece.frames; ++frame, ++next) {
-      std::snprintf(line, sizeof line, "    <frame x=\"%d\" y=\"%d\" w=\"%d\" h=\"%d\"/>\n", layout.frames[next].x,
-                    layout.frames[next].y, piece.width, piece.height);
-      xml += line;
-    }
+    std::snprintf(line, sizeof line, "    <frame x=\"%d\" y=\"%d\" w=\"%d\" h=\"%d\"/>\n", layout.frames[next].x,
+                  layout.frames[next].y, piece.width, piece.height);
+    xml += line;
+    ++next;
     if (!piece.script.empty()) xml += "    <script>\n" + piece.script + "\n    </script>\n";
     xml += "  </object>\n";
   }

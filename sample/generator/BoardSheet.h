@@ -21,15 +21,15 @@ namespace SampleGen {
 struct SheetPiece {
   std::string name;
   int x = 0, y = 0;           // the object's centre in the scene
-  int width = 0, height = 0;  // the size of each of its frames
-  // Draws frame `frame` with its top left corner at (left, top) of the atlas.
+  int width = 0, height = 0;  // the size of its one frame
+  // Draws the piece with its top left corner at (left, top) of the atlas;
+  // `frame` is always 0, every piece having one frame.
   std::function<void(Picture& atlas, int left, int top, int frame)> draw;
-  int frames = 1;
   std::string properties;  // further attributes of <properties>, e.g. a="90" t="0"
   std::string script;      // the inner XML of its <script> element; none when empty
 };
 
-// A piece with one frame.
+// A piece with its frame's size and drawing.
 SheetPiece MakePiece(const std::string& name, int x, int y, int width, int height,
                      std::function<void(Picture& atlas, int left, int top, int frame)> draw,
                      const std::string& script = std::string());
@@ -46,8 +46,8 @@ struct BoardSheet {
   int quality = 92;  // of the atlas; markers read pixel by pixel want 100
 };
 
-// Where each frame of the sheet goes in the atlas: on blocks of its own, so
-// that JPEG never mixes two pieces' pixels. Frames in piece order.
+// Where each piece's frame goes in the atlas: on blocks of its own, so that
+// JPEG never mixes two pieces' pixels. Frames in piece order.
 struct SheetLayout {
   int width = 0, height = 0;
   struct Place {
