@@ -49,10 +49,8 @@ Picture StoreAtlas() {
     p.FillRect(640 + step * 20, 64 + 190 - step * 26, 180 - step * 20, 30,
                Shade(Rgb(170, 160, 150), 0.7f + step * 0.04f));
   // FRONT: a barrel; FRONT_1: a coil of rope.
-  p.FillRect(830, 70, 84, 110, Rgb(120, 80, 40));
-  for (int band = 0; band < 3; ++band) p.FillRect(830, 80 + band * 40, 84, 6, Rgb(70, 70, 75));
-  for (int ring = 0; ring < 4; ++ring)
-    FillDisc(p, 972, 150, 40 - ring * 9, ring % 2 ? Rgb(150, 120, 70) : Rgb(190, 160, 100));
+  DrawSokobanBarrel(p, 824, 64);
+  DrawSokobanRope(p, 924, 64);
   for (int picture = 0; picture < 3; ++picture)
     for (int set = 0; set < 4; ++set) DrawSokobanKeeper(p, 48 * (picture * 4 + set), 300, picture, set);
   return p;

@@ -155,16 +155,22 @@ void DrawSokobanOkButton(Picture& p, int x, int y) {
     p.FillRect(x + 68 + i, y + 21 - i, 5, 3, letter), p.FillRect(x + 68 + i, y + 21 + i, 5, 3, letter);
 }
 
+void DrawSokobanBarrel(Picture& p, int x, int y) {
+  p.FillRect(x + 6, y + 6, 84, 110, Rgb(120, 80, 40));
+  for (int band = 0; band < 3; ++band) p.FillRect(x + 6, y + 16 + band * 40, 84, 6, Rgb(70, 70, 75));
+}
+
+void DrawSokobanRope(Picture& p, int x, int y) {
+  for (int ring = 0; ring < 4; ++ring)
+    FillDisc(p, x + 48, y + 86, 40 - ring * 9, ring % 2 ? Rgb(150, 120, 70) : Rgb(190, 160, 100));
+}
+
 std::vector<SheetPiece> SokobanSheetPieces(const SokobanLevel& level, int frontX, int frontY, int front1X, int front1Y,
                                            int okX, int okY) {
   std::vector<SheetPiece> pieces;
   auto add = [&pieces](const std::string& name, int x, int y, int w, int h,
                        std::function<void(Picture&, int, int, int)> draw) {
-    SheetPiece piece;
-    piece.name = name;
-    piece.x = x, piece.y = y, piece.width = w, piece.height = h;
-    piece.draw = std::move(draw);
-    pieces.push_back(std::move(piece));
+    pieces.push_back(MakePiece(name, x, y, w, h, std::move(draw)));
   };
   const char* const markers[12] = {"MAP_BLOCK",   "MAP_STATUE_1", "MAP_STATUE_2", "MAP_CHEST",
                                    "MAP_BOX_1",   "MAP_BOX_2",    "MAP_BOX_3",    "MAP_BOX_4",
@@ -190,14 +196,8 @@ std::vector<SheetPiece> SokobanSheetPieces(const SokobanLevel& level, int frontX
       add("WALK" + std::to_string(picture) + "_" + std::to_string(set), 0, 0, 44, 84,
           [picture, set](Picture& p, int x, int y, int) { DrawSokobanKeeper(p, x, y, picture, set); });
   // In front of the grid: a barrel and a coil of rope.
-  add("FRONT", frontX, frontY, 96, 120, [](Picture& p, int x, int y, int) {
-    p.FillRect(x + 6, y + 6, 84, 110, Rgb(120, 80, 40));
-    for (int band = 0; band < 3; ++band) p.FillRect(x + 6, y + 16 + band * 40, 84, 6, Rgb(70, 70, 75));
-  });
-  add("FRONT_1", front1X, front1Y, 96, 120, [](Picture& p, int x, int y, int) {
-    for (int ring = 0; ring < 4; ++ring)
-      FillDisc(p, x + 48, y + 86, 40 - ring * 9, ring % 2 ? Rgb(150, 120, 70) : Rgb(190, 160, 100));
-  });
+  add("FRONT", frontX, frontY, 96, 120, [](Picture& p, int x, int y, int) { DrawSokobanBarrel(p, x, y); });
+  add("FRONT_1", front1X, front1Y, 96, 120, [](Picture& p, int x, int y, int) { DrawSokobanRope(p, x, y); });
   add("OK", okX, okY, 110, 44, [](Picture& p, int x, int y, int) { DrawSokobanOkButton(p, x, y); });
   return pieces;
 }

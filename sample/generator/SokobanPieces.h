@@ -45,6 +45,9 @@ void DrawSokobanObstacle(Picture& p, int x, int y, int kind);
 // The keeper walking, 44 x 84: picture 0 and 1 the strides, 2 standing.
 void DrawSokobanKeeper(Picture& p, int x, int y, int picture, int set);
 void DrawSokobanOkButton(Picture& p, int x, int y);  // 110 x 44
+// What stands in front of the grid, 96 x 120: FRONT a barrel, FRONT_1 a coil of rope.
+void DrawSokobanBarrel(Picture& p, int x, int y);
+void DrawSokobanRope(Picture& p, int x, int y);
 
 // Every piece the puzzle binds, for a board on a sheet: the markers of the
 // level, arrows, pieces and the walking figure (all placed by the puzzle),
