@@ -92,8 +92,6 @@ Picture SafeBackground() {
   return p;
 }
 
-Picture SafePreviewPicture() { return SafeBackground(); }
-
 // ---- The letter safe -----------------------------------------------------
 
 const int kLetterX[5] = {392, 424, 462, 498, 538};
@@ -127,13 +125,6 @@ Picture Safe1Background() {
   return p;
 }
 
-Picture Safe1PreviewPicture() {
-  Picture p = Safe1Background();
-  Stamp(p, kSafeDoorX, kSafeDoorY, kSafeDoorWidth, kSafeDoorHeight,
-        [](Picture& q, int left, int top) { DrawDoor(q, left, top); });
-  return p;
-}
-
 // ---- The switch board ----------------------------------------------------
 
 constexpr int kFlipSize = 130;
@@ -164,16 +155,6 @@ Picture SwitchBackground() {
   Picture p = GalleryBoardBackground();
   p.FillRect(368, 120, 630, 480, Rgb(40, 36, 34));
   OutlineRect(p, 368, 120, 630, 480, 6, Rgb(120, 100, 70));
-  return p;
-}
-
-Picture SwitchPreviewPicture() {
-  Picture p = SwitchBackground();
-  for (int t = 0; t < 12; ++t) {
-    const int face = t == 0 || t == 1 || t == 4 ? 1 : 0;
-    Stamp(p, FlipX(t), FlipY(t), kFlipSize, kFlipSize,
-          [face](Picture& q, int left, int top) { DrawFace(q, left, top, face); });
-  }
   return p;
 }
 
@@ -217,7 +198,29 @@ Picture SuitcaseBackground() {
   return p;
 }
 
-Picture SuitcasePreviewPicture() {
+}  // namespace
+
+// The wing's tiles show each lock as its board starts.
+Picture SafePreview() { return SafeBackground(); }
+
+Picture Safe1Preview() {
+  Picture p = Safe1Background();
+  Stamp(p, kSafeDoorX, kSafeDoorY, kSafeDoorWidth, kSafeDoorHeight,
+        [](Picture& q, int left, int top) { DrawDoor(q, left, top); });
+  return p;
+}
+
+Picture SwitchPreview() {
+  Picture p = SwitchBackground();
+  for (int t = 0; t < 12; ++t) {
+    const int face = t == 0 || t == 1 || t == 4 ? 1 : 0;
+    Stamp(p, FlipX(t), FlipY(t), kFlipSize, kFlipSize,
+          [face](Picture& q, int left, int top) { DrawFace(q, left, top, face); });
+  }
+  return p;
+}
+
+Picture SuitcasePreview() {
   Picture p = SuitcaseBackground();
   const int start[7] = {1, 4, 7, 4, 3, 5, 7};
   for (int i = 0; i < 7; ++i)
@@ -225,13 +228,6 @@ Picture SuitcasePreviewPicture() {
           [&](Picture& q, int left, int top) { DrawDial(q, left, top, start[i]); });
   return p;
 }
-
-}  // namespace
-
-Picture SafePreview() { return SafePreviewPicture(); }
-Picture Safe1Preview() { return Safe1PreviewPicture(); }
-Picture SwitchPreview() { return SwitchPreviewPicture(); }
-Picture SuitcasePreview() { return SuitcasePreviewPicture(); }
 
 SAMPLE_BOARD(GallerySafe, "gallery_safe") {
   BoardSheet sheet;
