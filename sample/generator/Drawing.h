@@ -1,6 +1,6 @@
 // Small drawing tools the sample game's picture generators share: colours,
-// filled shapes, and a picture scaled down into another (the thumbnails of
-// the puzzle gallery).
+// filled shapes, digits, a piece copied over a picture, and a picture scaled
+// down into another (the thumbnails of the puzzle gallery).
 #pragma once
 
 #include <cstdint>

@@ -171,6 +171,7 @@ void DrawGrowingAntidote(Picture& p, int left, int top) {
 // frame as pictures with alpha, written alpha-packed (the picture above,
 // its alpha as grey below). Sides are multiples of 16.
 bool WriteAlphaVideo(const std::string& path, int side, int frames, const std::function<Picture(int)>& frame) {
+  // Frames are shaded in order: each picture is drawn once, at its first pixel.
   Picture picture;
   int drawn = -1;
   return WriteTheora(path, side, 2 * side, 8, frames, 0x0f17, [&](int x, int y, int k, int) -> Colour {
