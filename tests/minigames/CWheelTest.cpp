@@ -10,9 +10,10 @@
 #include "scene/KelFile.h"
 #include "tests/support/DrawTestSupport.h"
 #include "tests/support/MiniGameTestSupport.h"
+#include "tests/support/PieceBoardSupport.h"
 
 using namespace Engine;
-using EngineTest::RecordingHost;
+using EngineTest::NoteHost;
 
 namespace {
 
@@ -23,19 +24,6 @@ const FrameRect kHandleFrame{80, 0, 140, 12};  // a bar 60 wide, 12 high
 const FrameRect kCoverFrame{144, 0, 148, 4};
 // The wheel turns about (311 + half a piece's width, 244).
 constexpr int kCentreX = 321, kCentreY = 244;
-
-// Hint pictures that exist are 40 by 100 and green.
-class PictureHost : public RecordingHost {
- public:
-  explicit PictureHost(SDL_Renderer* renderer) : renderer_(renderer) {}
-  std::unique_ptr<Image> LoadPicture(const std::string& path) override {
-    if (!RecordingHost::LoadPicture(path)) return nullptr;
-    return std::unique_ptr<Image>(EngineTest::PictureImage(renderer_, 40, 100, std::vector<uint32_t>(4000, kGreen)));
-  }
-
- private:
-  SDL_Renderer* renderer_;
-};
 
 class WheelTest : public EngineTest::DrawingTest {
  protected:
@@ -65,8 +53,12 @@ class WheelTest : public EngineTest::DrawingTest {
     Add("CENTRAL_PART", kCentreFrame, kCentreX, kCentreY);
     Add("R", kHandleFrame, kCentreX, kCentreY);
     Add("STATIC_1", kCoverFrame, 600, 40);
-    auto recording = std::make_unique<PictureHost>(renderer);
+    // Hint pictures that exist are 40 by 100 and green.
+    auto recording = std::make_unique<NoteHost>(renderer);
     host = recording.get();
+    host->noteWidth = 40;
+    host->noteHeight = 100;
+    host->noteColour = kGreen;
     host->strings["WHEEL_INSTRUCTIONS"] = "Turn the wheel home.";
     SeedFor(turns);
     game = std::make_unique<CWheel>(board.get(), std::move(recording));
