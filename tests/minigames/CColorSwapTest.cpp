@@ -13,7 +13,6 @@
 #include "minigames/CColorSwap.h"
 #include "scene/KelFile.h"
 #include "scene/KelObject.h"
-#include "scene/PuzzleFactory.h"
 #include "tests/support/DrawTestSupport.h"
 #include "tests/support/MiniGameTestSupport.h"
 
@@ -42,10 +41,7 @@ class ColorSwapTest : public EngineTest::DrawingTest {
     auto recording = std::make_unique<RecordingHost>();
     host = recording.get();
     host->strings["COLOR_SWAP"] = "No two touching panes of one colour.";
-    std::unique_ptr<CEventListener> made = ConstructWithPuzzleSeed([&]() -> std::unique_ptr<CEventListener> {
-      return std::make_unique<CColorSwap>(board.get(), std::move(recording));
-    });
-    game.reset(static_cast<CColorSwap*>(made.release()));
+    game = EngineTest::MakeSeeded<CColorSwap>(board.get(), std::move(recording));
   }
   void TearDown() override {
     game.reset();

@@ -13,7 +13,6 @@
 #include "minigames/CComputer.h"
 #include "scene/KelFile.h"
 #include "scene/KelObject.h"
-#include "scene/PuzzleFactory.h"
 #include "tests/support/DrawTestSupport.h"
 #include "tests/support/MiniGameTestSupport.h"
 
@@ -48,10 +47,7 @@ class ComputerTest : public EngineTest::DrawingTest {
     cover->hidden = true;
     auto recording = std::make_unique<RecordingHost>();
     host = recording.get();
-    std::unique_ptr<CEventListener> made = ConstructWithPuzzleSeed([&]() -> std::unique_ptr<CEventListener> {
-      return std::make_unique<CComputer>(board.get(), std::move(recording));
-    });
-    game.reset(static_cast<CComputer*>(made.release()));
+    game = EngineTest::MakeSeeded<CComputer>(board.get(), std::move(recording));
   }
   void TearDown() override {
     game.reset();

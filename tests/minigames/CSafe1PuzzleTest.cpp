@@ -13,7 +13,6 @@
 #include "minigames/CSafe1Puzzle.h"
 #include "scene/KelFile.h"
 #include "scene/KelObject.h"
-#include "scene/PuzzleFactory.h"
 #include "tests/support/DrawTestSupport.h"
 #include "tests/support/FontTestSupport.h"
 #include "tests/support/MiniGameTestSupport.h"
@@ -52,11 +51,7 @@ class Safe1Test : public EngineTest::DrawingTest {
       EngineTest::AddObject(*board, others[i], 100 + 40.0f * i, kOthersY, kButtonFrame);
     auto recording = std::make_unique<RecordingHost>();
     host = recording.get();
-    std::unique_ptr<MiniGameHost> passed = std::move(recording);
-    std::unique_ptr<CEventListener> made = ConstructWithPuzzleSeed([&]() -> std::unique_ptr<CEventListener> {
-      return std::make_unique<CSafe1Puzzle>(board.get(), std::move(passed));
-    });
-    game.reset(static_cast<CSafe1Puzzle*>(made.release()));
+    game = EngineTest::MakeSeeded<CSafe1Puzzle>(board.get(), std::move(recording));
   }
   void Press(float x, float y) { game->MouseDown(static_cast<int>(x) + kOffsetX, static_cast<int>(y) + kOffsetY, 1); }
   void Release() { game->MouseUp(0, 0, 1); }

@@ -13,7 +13,6 @@
 #include "minigames/CSafePuzzle.h"
 #include "scene/KelFile.h"
 #include "scene/KelObject.h"
-#include "scene/PuzzleFactory.h"
 #include "tests/support/DrawTestSupport.h"
 #include "tests/support/FontTestSupport.h"
 #include "tests/support/MiniGameTestSupport.h"
@@ -50,11 +49,7 @@ class SafeTest : public EngineTest::DrawingTest {
       EngineTest::AddObject(*board, others[i], X(static_cast<int>(i) + 1), kOthersY, kButtonFrame);
     auto recording = std::make_unique<RecordingHost>();
     host = recording.get();
-    std::unique_ptr<MiniGameHost> passed = std::move(recording);
-    std::unique_ptr<CEventListener> made = ConstructWithPuzzleSeed([&]() -> std::unique_ptr<CEventListener> {
-      return std::make_unique<CSafePuzzle>(board.get(), std::move(passed));
-    });
-    game.reset(static_cast<CSafePuzzle*>(made.release()));
+    game = EngineTest::MakeSeeded<CSafePuzzle>(board.get(), std::move(recording));
   }
   static float X(int wheel) { return static_cast<float>(CSafePuzzle::kFirstX + CSafePuzzle::kPitch * (wheel - 1)); }
   void Press(float x, float y) { game->MouseDown(static_cast<int>(x) + kOffsetX, static_cast<int>(y) + kOffsetY, 1); }

@@ -13,7 +13,6 @@
 #include "minigames/CSuitcasePuzzle.h"
 #include "scene/KelFile.h"
 #include "scene/KelObject.h"
-#include "scene/PuzzleFactory.h"
 #include "tests/support/DrawTestSupport.h"
 #include "tests/support/MiniGameTestSupport.h"
 
@@ -36,11 +35,7 @@ class SuitcaseTest : public EngineTest::DrawingTest {
     auto recording = std::make_unique<RecordingHost>();
     host = recording.get();
     host->strings["CRYPTEX_INSTRUCTIONS"] = "Set the dials.";
-    std::unique_ptr<MiniGameHost> passed = std::move(recording);
-    std::unique_ptr<CEventListener> made = ConstructWithPuzzleSeed([&]() -> std::unique_ptr<CEventListener> {
-      return std::make_unique<CSuitcasePuzzle>(board.get(), std::move(passed));
-    });
-    game.reset(static_cast<CSuitcasePuzzle*>(made.release()));
+    game = EngineTest::MakeSeeded<CSuitcasePuzzle>(board.get(), std::move(recording));
   }
   void TearDown() override {
     game.reset();

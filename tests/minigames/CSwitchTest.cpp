@@ -14,7 +14,6 @@
 #include "minigames/CSwitch.h"
 #include "scene/KelFile.h"
 #include "scene/KelObject.h"
-#include "scene/PuzzleFactory.h"
 #include "tests/support/DrawTestSupport.h"
 #include "tests/support/MiniGameTestSupport.h"
 
@@ -48,10 +47,7 @@ class SwitchTest : public EngineTest::DrawingTest {
     host = recording.get();
     host->flags.insert("MIRRORSIGNS");
     host->strings["MIRRORSIGNS_INSTRUCTIONS"] = "Turn every tile to its bright face.";
-    std::unique_ptr<MiniGameHost> passed = std::move(recording);
-    std::unique_ptr<CEventListener> made = ConstructWithPuzzleSeed(
-        [&]() -> std::unique_ptr<CEventListener> { return std::make_unique<CSwitch>(board.get(), std::move(passed)); });
-    game.reset(static_cast<CSwitch*>(made.release()));
+    game = EngineTest::MakeSeeded<CSwitch>(board.get(), std::move(recording));
   }
   void TearDown() override {
     game.reset();

@@ -12,7 +12,6 @@
 #include "minigames/CTiles.h"
 #include "scene/KelFile.h"
 #include "scene/KelObject.h"
-#include "scene/PuzzleFactory.h"
 #include "tests/support/DrawTestSupport.h"
 #include "tests/support/MiniGameTestSupport.h"
 
@@ -40,10 +39,7 @@ class TilesTest : public EngineTest::DrawingTest {
     auto recording = std::make_unique<RecordingHost>();
     host = recording.get();
     host->strings["TILES"] = "Slide the tiles into place.";
-    std::unique_ptr<MiniGameHost> passed = std::move(recording);
-    std::unique_ptr<CEventListener> made = ConstructWithPuzzleSeed(
-        [&]() -> std::unique_ptr<CEventListener> { return std::make_unique<CTiles>(board.get(), std::move(passed)); });
-    game.reset(static_cast<CTiles*>(made.release()));
+    game = EngineTest::MakeSeeded<CTiles>(board.get(), std::move(recording));
     game->Update(1);
   }
   void TearDown() override {

@@ -12,7 +12,6 @@
 #include "minigames/CTokenSwap1.h"
 #include "scene/KelFile.h"
 #include "scene/KelObject.h"
-#include "scene/PuzzleFactory.h"
 #include "tests/support/DrawTestSupport.h"
 #include "tests/support/MiniGameTestSupport.h"
 
@@ -35,11 +34,7 @@ class TokenSwap1Test : public EngineTest::DrawingTest {
     auto recording = std::make_unique<RecordingHost>();
     host = recording.get();
     host->strings["TOKENSWAP_INSTRUCTIONS"] = "One of each picture in every row and column.";
-    std::unique_ptr<MiniGameHost> passed = std::move(recording);
-    std::unique_ptr<CEventListener> made = ConstructWithPuzzleSeed([&]() -> std::unique_ptr<CEventListener> {
-      return std::make_unique<CTokenSwap1>(board.get(), std::move(passed));
-    });
-    game.reset(static_cast<CTokenSwap1*>(made.release()));
+    game = EngineTest::MakeSeeded<CTokenSwap1>(board.get(), std::move(recording));
   }
   void TearDown() override {
     game.reset();
