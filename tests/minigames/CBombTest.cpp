@@ -48,12 +48,7 @@ class BombTest : public EngineTest::OpaqueBoardTest<CBomb> {
     for (int d : digits) keys.push_back(StrFormat("%d", d));
     return keys;
   }
-  void Frame() {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    game->Draw(*g);
-    g->EndFrame();
-  }
+  void Frame() { DrawAlone(*game); }
 };
 
 }  // namespace

@@ -74,12 +74,7 @@ class ColorSwapTest : public EngineTest::DrawingTest {
     for (auto swap = swaps.rbegin(); swap != swaps.rend(); ++swap)
       CColorSwap::Exchange(game->Pane(swap->first), game->Pane(swap->second));
   }
-  void Frame() {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    game->Draw(*g);
-    g->EndFrame();
-  }
+  void Frame() { DrawAlone(*game); }
 
   std::unique_ptr<KelFile> board;
   RecordingHost* host = nullptr;

@@ -70,12 +70,7 @@ class ComputerTest : public EngineTest::DrawingTest {
   void Type(const std::string& keys) {
     for (char key : keys) Press(key);
   }
-  void Frame() {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    game->Draw(*g);
-    g->EndFrame();
-  }
+  void Frame() { DrawAlone(*game); }
   void Run(float seconds) {
     for (float t = 0; t < seconds; t += 0.016f) game->Update(1.6f);
   }

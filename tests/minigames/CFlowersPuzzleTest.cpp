@@ -70,12 +70,7 @@ class FlowersTest : public EngineTest::DrawingTest {
   void Seconds(float seconds) {
     for (float t = 0; t < seconds; t += 0.02f) game->Update(2.0f);
   }
-  void Frame() {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    game->Draw(*g);
-    g->EndFrame();
-  }
+  void Frame() { DrawAlone(*game); }
 
   std::unique_ptr<KelFile> board;
   RecordingHost* host = nullptr;

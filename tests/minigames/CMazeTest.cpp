@@ -67,12 +67,7 @@ class FoggyMazeTest : public EngineTest::DrawingTest {
     return std::vector<std::string>(size_t(rows), std::string(size_t(columns), '.'));
   }
 
-  void Frame() {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    game->Draw(*g);
-    g->EndFrame();
-  }
+  void Frame() { DrawAlone(*game); }
   int Cell(int column, int row) const { return row * game->columns + column; }
   // Where a press aims at the cell, on the screen.
   int AimX(int cell) const { return game->CellScreenX(cell) + static_cast<int>(board->offsetX); }

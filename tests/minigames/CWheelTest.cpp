@@ -87,15 +87,10 @@ class WheelTest : public EngineTest::DrawingTest {
   void Settle() {
     for (int frame = 0; frame < 100; ++frame) game->Update(3.0f);
   }
-  void Frame() {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    game->Draw(*g);
-    g->EndFrame();
-  }
+  void Frame() { DrawAlone(*game); }
 
   std::unique_ptr<KelFile> board;
-  RecordingHost* host = nullptr;
+  NoteHost* host = nullptr;
   std::unique_ptr<CWheel> game;
 };
 
