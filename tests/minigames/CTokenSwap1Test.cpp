@@ -14,32 +14,24 @@
 #include "scene/KelObject.h"
 #include "tests/support/DrawTestSupport.h"
 #include "tests/support/MiniGameTestSupport.h"
+#include "tests/support/PieceBoardSupport.h"
 
 using namespace Engine;
-using EngineTest::RecordingHost;
 
 namespace {
 
 constexpr int kOffsetX = -40, kOffsetY = 30;
 const FrameRect kCellFrame{0, 0, 60, 60};
 
-class TokenSwap1Test : public EngineTest::DrawingTest {
+class TokenSwap1Test : public EngineTest::PieceBoardTest<CTokenSwap1> {
  protected:
   void SetUp() override {
-    DrawingTest::SetUp();
-    board = MakeScene("board");
+    PieceBoardTest::SetUp();
     board->offsetX = kOffsetX, board->offsetY = kOffsetY;
     for (int n = 1; n <= 5; ++n) EngineTest::AddObject(*board, StrFormat("item_%d", n), 0, 0, kCellFrame);
     EngineTest::AddObject(*board, "selection", 0, 0, kCellFrame);
-    auto recording = std::make_unique<RecordingHost>();
-    host = recording.get();
     host->strings["TOKENSWAP_INSTRUCTIONS"] = "One of each picture in every row and column.";
-    game = EngineTest::MakeSeeded<CTokenSwap1>(board.get(), std::move(recording));
-  }
-  void TearDown() override {
-    game.reset();
-    board.reset();
-    DrawingTest::TearDown();
+    Make(true);
   }
 
   // The pictures by row and column, as the grid stands now.
@@ -75,10 +67,6 @@ class TokenSwap1Test : public EngineTest::DrawingTest {
     game->Update(1.6f);
     return frames;
   }
-
-  std::unique_ptr<KelFile> board;
-  RecordingHost* host = nullptr;
-  std::unique_ptr<CTokenSwap1> game;
 };
 
 // Every row is one picture; a swap away from a square whose rows and

@@ -13,7 +13,6 @@
 #include "tests/support/PieceBoardSupport.h"
 
 using namespace Engine;
-using EngineTest::NoteHost;
 
 namespace {
 
@@ -25,14 +24,8 @@ const FrameRect kCoverFrame{144, 0, 148, 4};
 // The wheel turns about (311 + half a piece's width, 244).
 constexpr int kCentreX = 321, kCentreY = 244;
 
-class WheelTest : public EngineTest::DrawingTest {
+class WheelTest : public EngineTest::PieceBoardTest<CWheel> {
  protected:
-  void TearDown() override {
-    game.reset();
-    board.reset();
-    DrawingTest::TearDown();
-  }
-
   // The wheel made after the generator was seeded so that its scramble
   // turns it `turns` times.
   void MakeBoard(int turns = 2, float offsetX = 0) {
@@ -45,7 +38,6 @@ class WheelTest : public EngineTest::DrawingTest {
     // The pieces are left clear, so that the handle and the centre show alone.
     fill(kCentreFrame, kGreen);
     fill(kHandleFrame, kRed);
-    board = MakeScene("wheel");
     board->offsetX = offsetX;
     board->atlas.reset(EngineTest::PictureImage(renderer, width, height, atlas));
     Add("PBIG", kPieceFrame);
@@ -54,14 +46,12 @@ class WheelTest : public EngineTest::DrawingTest {
     Add("R", kHandleFrame, kCentreX, kCentreY);
     Add("STATIC_1", kCoverFrame, 600, 40);
     // Hint pictures that exist are 40 by 100 and green.
-    auto recording = std::make_unique<NoteHost>(renderer);
-    host = recording.get();
     host->noteWidth = 40;
     host->noteHeight = 100;
     host->noteColour = kGreen;
     host->strings["WHEEL_INSTRUCTIONS"] = "Turn the wheel home.";
     SeedFor(turns);
-    game = std::make_unique<CWheel>(board.get(), std::move(recording));
+    Make();
   }
 
   void Add(const std::string& name, const FrameRect& frame, float x = 0, float y = 0) {
@@ -88,10 +78,6 @@ class WheelTest : public EngineTest::DrawingTest {
     for (int frame = 0; frame < 100; ++frame) game->Update(3.0f);
   }
   void Frame() { DrawAlone(*game); }
-
-  std::unique_ptr<KelFile> board;
-  NoteHost* host = nullptr;
-  std::unique_ptr<CWheel> game;
 };
 
 class WheelTurns : public WheelTest, public ::testing::WithParamInterface<int> {};
