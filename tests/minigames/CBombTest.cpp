@@ -43,11 +43,6 @@ class BombTest : public EngineTest::OpaqueBoardTest<CBomb> {
   void Type(const std::vector<std::string>& keys) {
     for (const std::string& key : keys) Press(key);
   }
-  static std::vector<std::string> Keys(const std::array<int, 8>& digits) {
-    std::vector<std::string> keys;
-    for (int d : digits) keys.push_back(StrFormat("%d", d));
-    return keys;
-  }
   void Frame() { DrawAlone(*game); }
 };
 
