@@ -43,17 +43,7 @@ class BombTest : public EngineTest::OpaqueBoardTest<CBomb> {
   void Type(const std::vector<std::string>& keys) {
     for (const std::string& key : keys) Press(key);
   }
-  static std::vector<std::string> Keys(const std::array<int, 8>& digits) {
-    std::vector<std::string> keys;
-    for (int d : digits) keys.push_back(StrFormat("%d", d));
-    return keys;
-  }
-  void Frame() {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    game->Draw(*g);
-    g->EndFrame();
-  }
+  void Frame() { DrawAlone(*game); }
 };
 
 }  // namespace

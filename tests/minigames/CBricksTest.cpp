@@ -36,12 +36,7 @@ class BricksTest : public EngineTest::OpaqueBoardTest<CBricks> {
     ASSERT_EQ(game->gliding, nullptr);
   }
   KelObject* Target() { return Object("BLOCK_1"); }
-  void Frame() {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    game->Draw(*g);
-    g->EndFrame();
-  }
+  void Frame() { DrawAlone(*game); }
 };
 
 }  // namespace

@@ -12,9 +12,9 @@
 #include "scene/KelObject.h"
 #include "tests/support/DrawTestSupport.h"
 #include "tests/support/MiniGameTestSupport.h"
+#include "tests/support/PieceBoardSupport.h"
 
 using namespace Engine;
-using EngineTest::RecordingHost;
 
 namespace {
 
@@ -22,24 +22,16 @@ namespace {
 constexpr float kOffsetX = 40, kOffsetY = 25;
 const FrameRect kKeyFrame{0, 0, 30, 12};
 
-class ChainTest : public EngineTest::DrawingTest {
+class ChainTest : public EngineTest::PieceBoardTest<CChain> {
  protected:
   void SetUp() override {
-    DrawingTest::SetUp();
-    board = MakeScene("board");
+    PieceBoardTest::SetUp();
     board->offsetX = kOffsetX;
     board->offsetY = kOffsetY;
     top = &EngineTest::AddObject(*board, "key_top", 500, 500, kKeyFrame);
     bottom = &EngineTest::AddObject(*board, "key_bottom", 500, 500, kKeyFrame);
-    auto recording = std::make_unique<RecordingHost>();
-    host = recording.get();
     host->strings["CHAIN_INSTRUCTIONS"] = "Lead the key along the chain.";
-    game = std::make_unique<CChain>(board.get(), std::move(recording));
-  }
-  void TearDown() override {
-    game.reset();
-    board.reset();
-    DrawingTest::TearDown();
+    Make();
   }
 
   // The point of the path at that length along it, in board coordinates.
@@ -67,11 +59,8 @@ class ChainTest : public EngineTest::DrawingTest {
            bottom->y == CChain::kStartY;
   }
 
-  std::unique_ptr<KelFile> board;
   KelObject* top = nullptr;
   KelObject* bottom = nullptr;
-  RecordingHost* host = nullptr;
-  std::unique_ptr<CChain> game;
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "minigames/CCoinBox.h"
 #include "scene/KelFile.h"
 #include "scene/KelObject.h"
+#include "tests/support/BoardTestSupport.h"
 #include "tests/support/DrawTestSupport.h"
 #include "tests/support/MiniGameTestSupport.h"
 
@@ -18,11 +19,8 @@ using EngineTest::RecordingHost;
 
 namespace {
 
-constexpr float kOffsetX = -171, kOffsetY = 12;
-// The mask covers the board from (0, 0) to (480, 480); the pieces' pictures
-// lie to its right in the atlas.
-constexpr int kMaskSize = 480, kAtlasWidth = kMaskSize + 64;
-const FrameRect kMaskFrame{0, 0, kMaskSize, kMaskSize};
+using namespace EngineTest::MaskBoard;
+
 const FrameRect kCoinFrame{kMaskSize, 0, kMaskSize + 16, 16};
 
 // An L of corridors: along the top from x 20 to 300 (y 20 to 60), and down
@@ -44,17 +42,8 @@ class MazeTest : public EngineTest::DrawingTest {
   }
 
   void MakeBoard(const std::function<uint32_t(int, int)>& mask) {
-    std::vector<uint32_t> atlas(size_t(kAtlasWidth) * kMaskSize, 0);
-    for (int y = 0; y < kMaskSize; ++y)
-      for (int x = 0; x < kMaskSize; ++x) atlas[size_t(y) * kAtlasWidth + x] = mask(x, y);
-    for (const FrameRect& piece : {kCoinFrame})
-      for (int y = piece.y1; y < piece.y2; ++y)
-        for (int x = piece.x1; x < piece.x2; ++x) atlas[size_t(y) * kAtlasWidth + x] = 0xFFC0A040u;
     board = MakeScene("board");
-    board->offsetX = kOffsetX;
-    board->offsetY = kOffsetY;
-    board->atlas.reset(EngineTest::PictureImage(renderer, kAtlasWidth, kMaskSize, atlas));
-    path = &EngineTest::AddObject(*board, "path", kMaskSize / 2, kMaskSize / 2, kMaskFrame);
+    path = &Lay(renderer, *board, mask, {kCoinFrame});
     auto recording = std::make_unique<RecordingHost>();
     host = recording.get();
     hostOwner = std::move(recording);

@@ -12,6 +12,7 @@
 #include "scene/KelObject.h"
 #include "tests/support/DrawTestSupport.h"
 #include "tests/support/MiniGameTestSupport.h"
+#include "tests/support/PieceBoardSupport.h"
 
 using namespace Engine;
 using EngineTest::RecordingHost;
@@ -23,11 +24,10 @@ const FrameRect kMarkerFrame{0, 0, 40, 40};
 const FrameRect kSpiderFrame{0, 0, 24, 24};
 const int kAngles[8] = {270, 0, 45, 90, 135, 180, 225, 315};
 
-class ColorSpidersTest : public EngineTest::DrawingTest {
+class ColorSpidersTest : public EngineTest::PieceBoardTest<CColorSpiders> {
  protected:
   void SetUp() override {
-    DrawingTest::SetUp();
-    board = MakeScene("board");
+    PieceBoardTest::SetUp();
     board->offsetX = kOffsetX;
     board->offsetY = kOffsetY;
     board->atlas.reset(EngineTest::PictureImage(renderer, 64, 64, std::vector<uint32_t>(64 * 64, 0xFFFFFFFFu)));
@@ -41,16 +41,9 @@ class ColorSpidersTest : public EngineTest::DrawingTest {
       // Markers last: over their spiders, they take the clicks at the place.
       markers[i] = &EngineTest::AddObject(*board, StrFormat("b%d", i), x, y, kMarkerFrame);
     }
-    auto recording = std::make_unique<RecordingHost>();
-    host = recording.get();
     host->strings["COLOR_SPIDERS"] = "Lead every spider home.";
-    game = std::make_unique<CColorSpiders>(board.get(), std::move(recording));
+    Make();
     game->Update(1);
-  }
-  void TearDown() override {
-    game.reset();
-    board.reset();
-    DrawingTest::TearDown();
   }
 
   std::vector<int> Occupants() const {
@@ -69,10 +62,7 @@ class ColorSpidersTest : public EngineTest::DrawingTest {
   }
   KelObject* Spider(int n) { return board->FindObject(StrFormat("s%d", n)); }
 
-  std::unique_ptr<KelFile> board;
   KelObject* markers[8] = {};
-  RecordingHost* host = nullptr;
-  std::unique_ptr<CColorSpiders> game;
 };
 
 }  // namespace

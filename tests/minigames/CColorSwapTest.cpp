@@ -13,12 +13,11 @@
 #include "minigames/CColorSwap.h"
 #include "scene/KelFile.h"
 #include "scene/KelObject.h"
-#include "scene/PuzzleFactory.h"
 #include "tests/support/DrawTestSupport.h"
 #include "tests/support/MiniGameTestSupport.h"
+#include "tests/support/PieceBoardSupport.h"
 
 using namespace Engine;
-using EngineTest::RecordingHost;
 
 namespace {
 
@@ -28,29 +27,18 @@ const FrameRect kGlassFrame{0, 48, 64, 64};  // a thin bar of lead
 
 using Tint = std::array<int, 3>;
 
-class ColorSwapTest : public EngineTest::DrawingTest {
+class ColorSwapTest : public EngineTest::PieceBoardTest<CColorSwap> {
  protected:
   void SetUp() override {
-    DrawingTest::SetUp();
-    board = MakeScene("board");
+    PieceBoardTest::SetUp();
     board->offsetX = kOffsetX;
     board->offsetY = kOffsetY;
     board->atlas.reset(EngineTest::PictureImage(renderer, 64, 64, std::vector<uint32_t>(64 * 64, 0xFFFFFFFFu)));
     // Panes 1 to 18 in rows of six, and an object "19" that is none.
     for (int n = 1; n <= 19; ++n) EngineTest::AddObject(*board, std::to_string(n), PaneX(n), PaneY(n), kPaneFrame);
     EngineTest::AddObject(*board, "glass", 400, 100, kGlassFrame);
-    auto recording = std::make_unique<RecordingHost>();
-    host = recording.get();
     host->strings["COLOR_SWAP"] = "No two touching panes of one colour.";
-    std::unique_ptr<CEventListener> made = ConstructWithPuzzleSeed([&]() -> std::unique_ptr<CEventListener> {
-      return std::make_unique<CColorSwap>(board.get(), std::move(recording));
-    });
-    game.reset(static_cast<CColorSwap*>(made.release()));
-  }
-  void TearDown() override {
-    game.reset();
-    board.reset();
-    DrawingTest::TearDown();
+    Make(true);
   }
 
   static float PaneX(int n) { return 300.0f + 60 * ((n - 1) % 6); }
@@ -78,16 +66,7 @@ class ColorSwapTest : public EngineTest::DrawingTest {
     for (auto swap = swaps.rbegin(); swap != swaps.rend(); ++swap)
       CColorSwap::Exchange(game->Pane(swap->first), game->Pane(swap->second));
   }
-  void Frame() {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    game->Draw(*g);
-    g->EndFrame();
-  }
-
-  std::unique_ptr<KelFile> board;
-  RecordingHost* host = nullptr;
-  std::unique_ptr<CColorSwap> game;
+  void Frame() { DrawAlone(*game); }
 };
 
 const Tint kGreen{50, 200, 50}, kYellow{200, 200, 50}, kRed{200, 50, 50}, kBlue{50, 50, 200}, kOwn{255, 255, 255};

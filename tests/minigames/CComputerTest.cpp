@@ -13,12 +13,11 @@
 #include "minigames/CComputer.h"
 #include "scene/KelFile.h"
 #include "scene/KelObject.h"
-#include "scene/PuzzleFactory.h"
 #include "tests/support/DrawTestSupport.h"
 #include "tests/support/MiniGameTestSupport.h"
+#include "tests/support/PieceBoardSupport.h"
 
 using namespace Engine;
-using EngineTest::RecordingHost;
 
 namespace {
 
@@ -28,11 +27,10 @@ const FrameRect kDigitFrame{0, 0, 12, 20};
 const FrameRect kBadgeFrame{0, 0, 60, 20};
 const FrameRect kCoverFrame{0, 0, 30, 30};
 
-class ComputerTest : public EngineTest::DrawingTest {
+class ComputerTest : public EngineTest::PieceBoardTest<CComputer> {
  protected:
   void SetUp() override {
-    DrawingTest::SetUp();
-    board = MakeScene("board");
+    PieceBoardTest::SetUp();
     board->offsetX = kOffsetX;
     board->offsetY = kOffsetY;
     board->atlas.reset(EngineTest::PictureImage(renderer, 64, 64, std::vector<uint32_t>(64 * 64, 0xFFFFFFFFu)));
@@ -46,17 +44,7 @@ class ComputerTest : public EngineTest::DrawingTest {
     EngineTest::AddObject(*board, "target_pattern", 1000, 600, kCoverFrame);
     cover = &EngineTest::AddObject(*board, "off", 1100, 600, kCoverFrame);
     cover->hidden = true;
-    auto recording = std::make_unique<RecordingHost>();
-    host = recording.get();
-    std::unique_ptr<CEventListener> made = ConstructWithPuzzleSeed([&]() -> std::unique_ptr<CEventListener> {
-      return std::make_unique<CComputer>(board.get(), std::move(recording));
-    });
-    game.reset(static_cast<CComputer*>(made.release()));
-  }
-  void TearDown() override {
-    game.reset();
-    board.reset();
-    DrawingTest::TearDown();
+    Make(true);
   }
 
   // A keypad of three columns: 1 to 9, then R, 0, E.
@@ -74,21 +62,13 @@ class ComputerTest : public EngineTest::DrawingTest {
   void Type(const std::string& keys) {
     for (char key : keys) Press(key);
   }
-  void Frame() {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    game->Draw(*g);
-    g->EndFrame();
-  }
+  void Frame() { DrawAlone(*game); }
   void Run(float seconds) {
     for (float t = 0; t < seconds; t += 0.016f) game->Update(1.6f);
   }
   KelObject* Object(const std::string& name) { return board->FindObject(name); }
 
-  std::unique_ptr<KelFile> board;
   KelObject* cover = nullptr;
-  RecordingHost* host = nullptr;
-  std::unique_ptr<CComputer> game;
 };
 
 struct EntryCase {

@@ -9,9 +9,9 @@
 #include "scene/KelFile.h"
 #include "tests/support/DrawTestSupport.h"
 #include "tests/support/MiniGameTestSupport.h"
+#include "tests/support/PieceBoardSupport.h"
 
 using namespace Engine;
-using EngineTest::RecordingHost;
 
 namespace {
 
@@ -22,17 +22,9 @@ const FrameRect kKnobFrame{0, 0, 20, 20};
 const float kHomeY[6] = {300, 320, 340, 360, 380, 400};
 float BarX(int n) { return 200 + 60.0f * n; }
 
-class ELockTest : public EngineTest::DrawingTest {
+class ELockTest : public EngineTest::PieceBoardTest<CELock> {
  protected:
-  void TearDown() override {
-    game.reset();
-    board.reset();
-    DrawingTest::TearDown();
-  }
-
   void MakeBoard(bool withDoor, bool doorShown, const std::vector<std::string>& extra = {}) {
-    game.reset();
-    board = MakeScene("board");
     board->offsetX = kOffsetX, board->offsetY = kOffsetY;
     board->atlas.reset(EngineTest::PictureImage(renderer, 40, 200, std::vector<uint32_t>(40 * 200, 0xFFFFFFFFu)));
     for (int n = 0; n < 6; ++n) EngineTest::AddObject(*board, StrFormat("%d", n + 1), BarX(n), kHomeY[n], kBarFrame);
@@ -43,10 +35,8 @@ class ELockTest : public EngineTest::DrawingTest {
     // Others over the bars' row, taking the clicks there.
     for (size_t i = 0; i < extra.size(); ++i)
       EngineTest::AddObject(*board, ToLower(extra[i]), BarX(static_cast<int>(i)), 150, kKnobFrame);
-    auto recording = std::make_unique<RecordingHost>();
-    host = recording.get();
     host->strings["ELOCK_INSTRUCTIONS"] = "Put the bars in order.";
-    game = std::make_unique<CELock>(board.get(), std::move(recording));
+    Make();
   }
 
   KelObject* Bar(int n) { return game->bars[n - 1]; }
@@ -69,10 +59,6 @@ class ELockTest : public EngineTest::DrawingTest {
     }
     return lit;
   }
-
-  std::unique_ptr<KelFile> board;
-  RecordingHost* host = nullptr;
-  std::unique_ptr<CELock> game;
 };
 
 }  // namespace

@@ -14,9 +14,9 @@
 #include "scene/KelFile.h"
 #include "tests/support/DrawTestSupport.h"
 #include "tests/support/MiniGameTestSupport.h"
+#include "tests/support/PieceBoardSupport.h"
 
 using namespace Engine;
-using EngineTest::RecordingHost;
 using Cell = CEscape::Cell;
 
 namespace {
@@ -32,10 +32,10 @@ const FrameRect kSpriteFrame{40, 0, 60, 20};
 const std::vector<Cell> kTrap = {{5, 7}, {7, 4}, {4, 4}, {7, 6}, {5, 1}, {4, 6}, {6, 7}, {7, 8},
                                  {6, 4}, {4, 5}, {7, 5}, {5, 4}, {6, 6}, {5, 5}, {5, 6}};
 
-class EscapeTest : public EngineTest::DrawingTest {
+class EscapeTest : public EngineTest::PieceBoardTest<CEscape> {
  protected:
   void SetUp() override {
-    DrawingTest::SetUp();
+    PieceBoardTest::SetUp();
     std::vector<uint32_t> atlas(64 * 40, 0);
     for (int y = 0; y < 40; ++y)
       for (int x = 0; x < 40; ++x) {
@@ -44,22 +44,14 @@ class EscapeTest : public EngineTest::DrawingTest {
       }
     for (int y = 0; y < 20; ++y)
       for (int x = 40; x < 60; ++x) atlas[size_t(y) * 64 + x] = 0xFF00FF00u;
-    board = MakeScene("board");
     board->offsetX = kOffsetX, board->offsetY = kOffsetY;
     board->atlas.reset(EngineTest::PictureImage(renderer, 64, 40, atlas));
     EngineTest::AddObject(*board, "tile", 0, 0, kTileFrame);
     EngineTest::AddObject(*board, "shadow", 0, 0, kSpriteFrame);
     for (int d = 0; d < 6; ++d)
       for (int f = 0; f < 7; ++f) EngineTest::AddObject(*board, StrFormat("mouse_%d_%d", d, f), 0, 0, kSpriteFrame);
-    auto recording = std::make_unique<RecordingHost>();
-    host = recording.get();
     host->strings["ESCAPE_INSTRUCTIONS"] = "Trap the mouse.";
-    game = std::make_unique<CEscape>(board.get(), std::move(recording));
-  }
-  void TearDown() override {
-    game.reset();
-    board.reset();
-    DrawingTest::TearDown();
+    Make();
   }
 
   void Click(int x, int y) {
@@ -78,10 +70,6 @@ class EscapeTest : public EngineTest::DrawingTest {
       for (int r = 0; r < CEscape::kRows; ++r) count += game->blocked[c][r];
     return count;
   }
-
-  std::unique_ptr<KelFile> board;
-  RecordingHost* host = nullptr;
-  std::unique_ptr<CEscape> game;
 };
 
 struct DirectionRow {

@@ -11,7 +11,6 @@
 #include "framework/Random.h"
 #include "minigames/CFlowersPuzzle.h"
 #include "scene/KelFile.h"
-#include "scene/PuzzleFactory.h"
 #include "tests/support/DrawTestSupport.h"
 #include "tests/support/MiniGameTestSupport.h"
 
@@ -53,10 +52,7 @@ class FlowersTest : public EngineTest::DrawingTest {
     host = recording.get();
     host->strings["FLOWERS_PUZZLE_INSTRUCTIONS"] = "Match the dials.";
     host->strings["ROUND"] = "Round %d";
-    CEventListener* made = ConstructWithPuzzleSeed([&]() -> std::unique_ptr<CEventListener> {
-                             return std::make_unique<CFlowersPuzzle>(board.get(), std::move(recording));
-                           }).release();
-    game.reset(static_cast<CFlowersPuzzle*>(made));
+    game = EngineTest::MakeSeeded<CFlowersPuzzle>(board.get(), std::move(recording));
   }
 
   // A press on a dial's centre as the screen shows it.
@@ -74,12 +70,7 @@ class FlowersTest : public EngineTest::DrawingTest {
   void Seconds(float seconds) {
     for (float t = 0; t < seconds; t += 0.02f) game->Update(2.0f);
   }
-  void Frame() {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    game->Draw(*g);
-    g->EndFrame();
-  }
+  void Frame() { DrawAlone(*game); }
 
   std::unique_ptr<KelFile> board;
   RecordingHost* host = nullptr;

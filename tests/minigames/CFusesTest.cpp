@@ -13,29 +13,22 @@
 #include "scene/KelFile.h"
 #include "tests/support/DrawTestSupport.h"
 #include "tests/support/MiniGameTestSupport.h"
+#include "tests/support/PieceBoardSupport.h"
 
 using namespace Engine;
-using EngineTest::RecordingHost;
 
 namespace {
 
 const FrameRect kFuseFrame{0, 0, 40, 20};
 const FrameRect kLampFrame{0, 0, 30, 30};
 
-class FusesTest : public EngineTest::DrawingTest {
+class FusesTest : public EngineTest::PieceBoardTest<CFuses> {
  protected:
-  void TearDown() override {
-    game.reset();
-    board.reset();
-    DrawingTest::TearDown();
-  }
-
   // Sockets 90 apart in columns and 80 in rows, lamps above the columns.
   static int SocketX(int column) { return 160 + 90 * (column - 1); }
   static int SocketY(int row) { return 130 + 80 * (row - 1); }
 
   void MakeBoard(float offsetX = 0, bool fuseSet = true) {
-    board = MakeScene("box");
     board->atlas.reset(EngineTest::PictureImage(renderer, 64, 64, std::vector<uint32_t>(64 * 64, 0xFFFFFFFFu)));
     board->offsetX = offsetX;
     for (int row = 1; row <= 4; ++row)
@@ -47,11 +40,9 @@ class FusesTest : public EngineTest::DrawingTest {
     EngineTest::AddObject(*board, "cursor_fuse", 0, 0, kFuseFrame);
     KelObject& knob = EngineTest::AddObject(*board, "knob", 600, 400, kLampFrame);
     knob.state |= KelObject::kDisabled;
-    auto recording = std::make_unique<RecordingHost>();
-    host = recording.get();
     if (fuseSet) host->flags.insert("FUSE_SET");
     host->strings["FUSES_INSTRUCTIONS"] = "Light the lamps.";
-    game = std::make_unique<CFuses>(board.get(), std::move(recording));
+    Make();
   }
 
   KelObject* Socket(int row, int column) { return game->sockets[row - 1][column - 1]; }
@@ -86,10 +77,6 @@ class FusesTest : public EngineTest::DrawingTest {
     const KelObject* cover = game->lamps[column - 1];
     return cover->hidden || (cover->state & KelObject::kFadingOut) != 0;
   }
-
-  std::unique_ptr<KelFile> board;
-  RecordingHost* host = nullptr;
-  std::unique_ptr<CFuses> game;
 };
 
 }  // namespace

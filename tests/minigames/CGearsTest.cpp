@@ -13,7 +13,6 @@
 #include "framework/FileLayer.h"
 #include "minigames/CGears.h"
 #include "scene/KelFile.h"
-#include "scene/PuzzleFactory.h"
 #include "tests/support/DrawTestSupport.h"
 #include "tests/support/MiniGameTestSupport.h"
 
@@ -57,10 +56,7 @@ class GearsTest : public EngineTest::DrawingTest {
     auto recording = std::make_unique<RecordingHost>();
     host = recording.get();
     host->strings["GEARS_PUZZLE_INSTRUCTIONS"] = "Drive the green gear.";
-    CEventListener* made = ConstructWithPuzzleSeed([&]() -> std::unique_ptr<CEventListener> {
-                             return std::make_unique<CGears>(board.get(), std::move(recording));
-                           }).release();
-    game.reset(static_cast<CGears*>(made));
+    game = EngineTest::MakeSeeded<CGears>(board.get(), std::move(recording));
   }
   void Gear(const std::string& name, int x, int y, const FrameRect& frame) {
     EngineTest::AddObject(*board, name, x, y, frame).selectByRect = true;

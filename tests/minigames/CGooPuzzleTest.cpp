@@ -11,9 +11,9 @@
 #include "scene/KelFile.h"
 #include "tests/support/DrawTestSupport.h"
 #include "tests/support/MiniGameTestSupport.h"
+#include "tests/support/PieceBoardSupport.h"
 
 using namespace Engine;
-using EngineTest::RecordingHost;
 
 namespace {
 
@@ -26,16 +26,9 @@ int SlotY(int n) { return n <= 6 ? 150 + 100 * ((n - 1) / 2) : 110 + 60 * (n - 7
 int TrayX(int n) { return 600 + 80 * ((n - 1) % 4); }
 int TrayY(int n) { return 150 + 80 * ((n - 1) / 4); }
 
-class GooTest : public EngineTest::DrawingTest {
+class GooTest : public EngineTest::PieceBoardTest<CGooPuzzle> {
  protected:
-  void TearDown() override {
-    game.reset();
-    board.reset();
-    DrawingTest::TearDown();
-  }
-
   void MakeBoard(float offsetX = 0) {
-    board = MakeScene("goo");
     board->atlas.reset(EngineTest::PictureImage(renderer, 64, 64, std::vector<uint32_t>(64 * 64, 0xFFFFFFFFu)));
     board->offsetX = offsetX;
     for (int n = 1; n <= 12; ++n)
@@ -44,9 +37,7 @@ class GooTest : public EngineTest::DrawingTest {
       EngineTest::AddObject(*board, StrFormat("f%d", n), TrayX(n), TrayY(n), kPieceFrame).selectByRect = true;
     EngineTest::AddObject(*board, "_frame", 1000, 500, kPieceFrame).selectByRect = true;
     EngineTest::AddObject(*board, "pebble", 1100, 500, kPieceFrame).selectByRect = true;
-    auto recording = std::make_unique<RecordingHost>();
-    host = recording.get();
-    game = std::make_unique<CGooPuzzle>(board.get(), std::move(recording));
+    Make();
   }
 
   KelObject* Piece(int n) { return game->pieces[n - 1]; }
@@ -66,10 +57,6 @@ class GooTest : public EngineTest::DrawingTest {
     game->MouseDown(x, y, 1);
     game->MouseUp(x, y + 1, 1);
   }
-
-  std::unique_ptr<KelFile> board;
-  RecordingHost* host = nullptr;
-  std::unique_ptr<CGooPuzzle> game;
 };
 
 struct DropCase {

@@ -11,28 +11,16 @@
 #include "scene/KelFile.h"
 #include "tests/support/DrawTestSupport.h"
 #include "tests/support/MiniGameTestSupport.h"
+#include "tests/support/PieceBoardSupport.h"
 
 using namespace Engine;
-using EngineTest::RecordingHost;
+using EngineTest::NoteHost;
 
 namespace {
 
 constexpr int kKeyY = 400;
 int KeyX(int digit) { return 400 + 70 * digit; }
 const FrameRect kKeyFrame{0, 0, 40, 40};
-
-// The note is a real picture here, so that where it lands can be seen.
-class NoteHost : public RecordingHost {
- public:
-  explicit NoteHost(SDL_Renderer* r) : renderer(r) {}
-  std::unique_ptr<Image> LoadPicture(const std::string& path) override {
-    loads.push_back(path);
-    if (!pictures.count(path)) return nullptr;
-    return std::unique_ptr<Image>(
-        EngineTest::PictureImage(renderer, 40, 100, std::vector<uint32_t>(4000, 0xFF00FF00u)));
-  }
-  SDL_Renderer* renderer;
-};
 
 class ChestKeypadTest : public EngineTest::DrawingTest {
  protected:
@@ -58,8 +46,12 @@ class ChestKeypadTest : public EngineTest::DrawingTest {
     for (const char* cap : extraCaps) Cap(cap, KeyX(9));
     lid = &EngineTest::AddObject(*board, "lid", 683, 200, kKeyFrame);
     lid->invisible = true;
+    // The note is a real picture here, so that where it lands can be seen.
     auto recording = std::make_unique<NoteHost>(renderer);
     host = recording.get();
+    host->noteWidth = 40;
+    host->noteHeight = 100;
+    host->noteColour = 0xFF00FF00u;
     if (codeKnown) host->flags.insert("124FOUND");
     game = std::make_unique<CKeypadlock>(board.get(), std::move(recording));
   }

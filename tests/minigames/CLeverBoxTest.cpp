@@ -71,12 +71,7 @@ class LeverBoxTest : public EngineTest::DrawingTest {
     Frame();
   }
 
-  void Frame() {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    game->Draw(*g);
-    g->EndFrame();
-  }
+  void Frame() { DrawAlone(*game); }
   // As the screen does it: the scene (its fades), then the board.
   void Tick() {
     board->Update(3.0f);

@@ -15,28 +15,20 @@
 #include "scene/KelFile.h"
 #include "tests/support/MiniGameTestSupport.h"
 #include "tests/support/PieceAtlasSupport.h"
+#include "tests/support/PieceBoardSupport.h"
 
 using namespace Engine;
-using EngineTest::RecordingHost;
 
 namespace {
 
 constexpr int kOkX = 1200, kOkY = 300;
 constexpr uint32_t kWall = 0xFF0000FFu, kFloor = 0xFFFFFF00u;
 
-class FoggyMazeTest : public EngineTest::DrawingTest {
+class FoggyMazeTest : public EngineTest::PieceBoardTest<CMaze> {
  protected:
-  void TearDown() override {
-    game.reset();
-    board.reset();
-    DrawingTest::TearDown();
-  }
-
   // The plan: '#' a wall, anything else floor; then the first draw.
   void MakeMaze(const std::vector<std::string>& plan, float offsetX = 0) {
     const int rows = static_cast<int>(plan.size()), columns = rows > 0 ? static_cast<int>(plan[0].size()) : 0;
-    game.reset();
-    board = MakeScene("maze");
     board->offsetX = offsetX;
     EngineTest::PieceAtlas atlas;
     const FrameRect mapFrame = atlas.Add(columns, rows, kFloor);
@@ -54,10 +46,8 @@ class FoggyMazeTest : public EngineTest::DrawingTest {
     }
     Add("ok", atlas.Add(60, 30, 0xFF40FF40u), kOkX, kOkY);
     board->atlas.reset(atlas.Build(renderer));
-    auto recording = std::make_unique<RecordingHost>();
-    host = recording.get();
     host->strings["MAZE_PUZZLE_INSTRUCTIONS"] = "Find the way out.";
-    game = std::make_unique<CMaze>(board.get(), std::move(recording));
+    Make();
     Frame();
   }
   void Add(const std::string& name, const FrameRect& frame, float x = 0, float y = 0) {
@@ -67,30 +57,16 @@ class FoggyMazeTest : public EngineTest::DrawingTest {
     return std::vector<std::string>(size_t(rows), std::string(size_t(columns), '.'));
   }
 
-  void Frame() {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    game->Draw(*g);
-    g->EndFrame();
-  }
+  void Frame() { DrawAlone(*game); }
   int Cell(int column, int row) const { return row * game->columns + column; }
   // Where a press aims at the cell, on the screen.
   int AimX(int cell) const { return game->CellScreenX(cell) + static_cast<int>(board->offsetX); }
   int AimY(int cell) const { return game->CellScreenY(cell) - 35 + static_cast<int>(board->offsetY); }
-  void Click(int x, int y) {
-    game->MouseMove(x, y);
-    game->MouseDown(x, y, 1);
-    game->MouseUp(x, y, 1);
-  }
   void ClickCell(int cell) { Click(AimX(cell), AimY(cell)); }
   void FinishStep() {
     for (int step = 0; step < 100 && game->Walking(); ++step) game->Update(3.0f);
     Frame();
   }
-
-  std::unique_ptr<KelFile> board;
-  RecordingHost* host = nullptr;
-  std::unique_ptr<CMaze> game;
 };
 
 // 20 by 19 cells: the start 375 is column 15 of row 18, the bottom row.

@@ -13,13 +13,12 @@
 #include "minigames/CSafe1Puzzle.h"
 #include "scene/KelFile.h"
 #include "scene/KelObject.h"
-#include "scene/PuzzleFactory.h"
 #include "tests/support/DrawTestSupport.h"
 #include "tests/support/FontTestSupport.h"
 #include "tests/support/MiniGameTestSupport.h"
+#include "tests/support/PieceBoardSupport.h"
 
 using namespace Engine;
-using EngineTest::RecordingHost;
 
 namespace {
 
@@ -27,19 +26,11 @@ constexpr int kOffsetX = -20, kOffsetY = 35;
 const FrameRect kButtonFrame{0, 0, 28, 20};
 constexpr float kOthersY = 450;
 
-class Safe1Test : public EngineTest::DrawingTest {
+class Safe1Test : public EngineTest::PieceBoardTest<CSafe1Puzzle> {
  protected:
-  void TearDown() override {
-    game.reset();
-    board.reset();
-    DrawingTest::TearDown();
-  }
-
   // The door, then each letter's two buttons (digit 5 for the first
   // letter), then the others.
   void MakeBoard(const std::vector<std::string>& others = {}) {
-    game.reset();
-    board = MakeScene("board");
     board->offsetX = kOffsetX, board->offsetY = kOffsetY;
     board->selectByRect = true;
     EngineTest::AddObject(*board, "door_closed", 460, 230, FrameRect{0, 0, 10, 10});
@@ -50,13 +41,7 @@ class Safe1Test : public EngineTest::DrawingTest {
     }
     for (size_t i = 0; i < others.size(); ++i)
       EngineTest::AddObject(*board, others[i], 100 + 40.0f * i, kOthersY, kButtonFrame);
-    auto recording = std::make_unique<RecordingHost>();
-    host = recording.get();
-    std::unique_ptr<MiniGameHost> passed = std::move(recording);
-    std::unique_ptr<CEventListener> made = ConstructWithPuzzleSeed([&]() -> std::unique_ptr<CEventListener> {
-      return std::make_unique<CSafe1Puzzle>(board.get(), std::move(passed));
-    });
-    game.reset(static_cast<CSafe1Puzzle*>(made.release()));
+    Make(true);
   }
   void Press(float x, float y) { game->MouseDown(static_cast<int>(x) + kOffsetX, static_cast<int>(y) + kOffsetY, 1); }
   void Release() { game->MouseUp(0, 0, 1); }
@@ -74,10 +59,6 @@ class Safe1Test : public EngineTest::DrawingTest {
   void SetLetters(const std::string& letters) {
     for (int n = 0; n < 5; ++n) game->letters[n] = letters[static_cast<size_t>(n)];
   }
-
-  std::unique_ptr<KelFile> board;
-  RecordingHost* host = nullptr;
-  std::unique_ptr<CSafe1Puzzle> game;
 };
 
 struct PressRow {

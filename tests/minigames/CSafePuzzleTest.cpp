@@ -13,13 +13,12 @@
 #include "minigames/CSafePuzzle.h"
 #include "scene/KelFile.h"
 #include "scene/KelObject.h"
-#include "scene/PuzzleFactory.h"
 #include "tests/support/DrawTestSupport.h"
 #include "tests/support/FontTestSupport.h"
 #include "tests/support/MiniGameTestSupport.h"
+#include "tests/support/PieceBoardSupport.h"
 
 using namespace Engine;
-using EngineTest::RecordingHost;
 
 namespace {
 
@@ -28,18 +27,10 @@ const FrameRect kButtonFrame{0, 0, 30, 24};
 // Further objects (labels, look-alikes) stand in a row of their own.
 constexpr float kOthersY = 400;
 
-class SafeTest : public EngineTest::DrawingTest {
+class SafeTest : public EngineTest::PieceBoardTest<CSafePuzzle> {
  protected:
-  void TearDown() override {
-    game.reset();
-    board.reset();
-    DrawingTest::TearDown();
-  }
-
   // Each wheel's two buttons above and below its digit, then the others.
   void MakeBoard(const std::vector<std::string>& others = {}) {
-    game.reset();
-    board = MakeScene("board");
     board->offsetX = kOffsetX, board->offsetY = kOffsetY;
     board->selectByRect = true;
     for (int n = 1; n <= 6; ++n) {
@@ -48,13 +39,7 @@ class SafeTest : public EngineTest::DrawingTest {
     }
     for (size_t i = 0; i < others.size(); ++i)
       EngineTest::AddObject(*board, others[i], X(static_cast<int>(i) + 1), kOthersY, kButtonFrame);
-    auto recording = std::make_unique<RecordingHost>();
-    host = recording.get();
-    std::unique_ptr<MiniGameHost> passed = std::move(recording);
-    std::unique_ptr<CEventListener> made = ConstructWithPuzzleSeed([&]() -> std::unique_ptr<CEventListener> {
-      return std::make_unique<CSafePuzzle>(board.get(), std::move(passed));
-    });
-    game.reset(static_cast<CSafePuzzle*>(made.release()));
+    Make(true);
   }
   static float X(int wheel) { return static_cast<float>(CSafePuzzle::kFirstX + CSafePuzzle::kPitch * (wheel - 1)); }
   void Press(float x, float y) { game->MouseDown(static_cast<int>(x) + kOffsetX, static_cast<int>(y) + kOffsetY, 1); }
@@ -74,10 +59,6 @@ class SafeTest : public EngineTest::DrawingTest {
   void SetDigits(const std::string& digits) {
     for (int n = 0; n < 6; ++n) game->digits[n] = digits[n] - '0';
   }
-
-  std::unique_ptr<KelFile> board;
-  RecordingHost* host = nullptr;
-  std::unique_ptr<CSafePuzzle> game;
 };
 
 struct PressRow {

@@ -13,11 +13,9 @@
 #include "minigames/CScales.h"
 #include "scene/KelFile.h"
 #include "scene/KelObject.h"
-#include "tests/support/DrawTestSupport.h"
-#include "tests/support/MiniGameTestSupport.h"
+#include "tests/support/BoardTestSupport.h"
 
 using namespace Engine;
-using EngineTest::RecordingHost;
 
 namespace {
 
@@ -27,18 +25,10 @@ float StartX(int n) { return 400.0f + 140 * n; }
 constexpr float kStartY = 620, kTargetY = 500;
 constexpr float kLeftPanX = 500, kRightPanX = 900, kPanY = 330;
 
-class ScalesTest : public EngineTest::DrawingTest {
+class ScalesTest : public EngineTest::OpaqueBoardTest<CScales> {
  protected:
-  void TearDown() override {
-    game.reset();
-    board.reset();
-    DrawingTest::TearDown();
-  }
-
   void MakeBoard(bool magnetShown = false) {
-    board = MakeScene("scales");
     board->offsetX = kOffsetX;
-    board->atlas.reset(EngineTest::PictureImage(renderer, 32, 32, std::vector<uint32_t>(size_t(32) * 32, 0xFFFFFFFFu)));
     for (int n = 0; n < 5; ++n) {
       Add(StrFormat("S%d", n + 1), StartX(n), kStartY);
       Add(StrFormat("T%d", n + 1), StartX(n), kTargetY);
@@ -49,23 +39,13 @@ class ScalesTest : public EngineTest::DrawingTest {
     Add("SCALES_LOW", 700, 400);
     Add("SCALES_UP", 700, 120);
     Add("TARGET_MAGNET", 700, 60).hidden = !magnetShown;
-    auto recording = std::make_unique<RecordingHost>();
-    host = recording.get();
-    host->strings["SCALES_INSTRUCTIONS"] = "Order the weights.";
-    game = std::make_unique<CScales>(board.get(), std::move(recording));
+    strings["SCALES_INSTRUCTIONS"] = "Order the weights.";
+    Make();
   }
 
-  KelObject& Add(const std::string& name, float x, float y) {
-    return EngineTest::AddObject(*board, ToLower(name), x, y, FrameRect{0, 0, 30, 30});
-  }
+  KelObject& Add(const std::string& name, float x, float y) { return OpaqueBoardTest::Add(name, x, y, 30, 30); }
 
   // A click on a place of the board (its point, or a few pixels off it).
-  void Click(float x, float y) {
-    const int sx = static_cast<int>(x + kOffsetX), sy = static_cast<int>(y);
-    game->MouseMove(sx, sy);
-    game->MouseDown(sx, sy, 1);
-    game->MouseUp(sx, sy, 1);
-  }
   void ClickPlace(int place) { Click(game->places[place].x + 5.0f, game->places[place].y - 5.0f); }
   // Weight n (0 to 4) from wherever it lies onto a place.
   void Move(int weight, int place) {
@@ -77,13 +57,7 @@ class ScalesTest : public EngineTest::DrawingTest {
       }
     FAIL() << "weight " << weight << " is nowhere";
   }
-  void Frames(int count, float dt = 3.0f) {
-    for (int frame = 0; frame < count; ++frame) game->Update(dt);
-  }
-
-  std::unique_ptr<KelFile> board;
-  RecordingHost* host = nullptr;
-  std::unique_ptr<CScales> game;
+  void Frames(int count, float dt = 3.0f) { Updates(count, dt); }
 };
 
 struct TiltCase {

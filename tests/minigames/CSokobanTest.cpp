@@ -106,12 +106,7 @@ class SokobanTest : public EngineTest::DrawingTest {
     EngineTest::AddObject(*board, ToLower(name), x, y, frame);
   }
 
-  void Frame() {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    game->Draw(*g);
-    g->EndFrame();
-  }
+  void Frame() { DrawAlone(*game); }
 
   int Cell(int column, int row) const { return row * game->gridWidth + column; }
 

@@ -36,10 +36,7 @@ class SparkEffectTest : public EngineTest::OpaqueBoardTest<CSparkEffect> {
   // Pixels drawn bright around the socket on a black screen, and how many
   // of them are blue above all.
   int BrightPixels(int* blue = nullptr) {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    game->Draw(*g);
-    g->EndFrame();
+    DrawAlone(*game);
     const SDL_Rect around{ScreenX(790) - 150, ScreenY(235) - 150, 300, 300};
     std::vector<uint32_t> pixels(size_t(around.w) * around.h);
     SDL_RenderReadPixels(renderer, &around, SDL_PIXELFORMAT_ARGB8888, pixels.data(), around.w * 4);

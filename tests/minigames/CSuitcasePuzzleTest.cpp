@@ -13,39 +13,26 @@
 #include "minigames/CSuitcasePuzzle.h"
 #include "scene/KelFile.h"
 #include "scene/KelObject.h"
-#include "scene/PuzzleFactory.h"
 #include "tests/support/DrawTestSupport.h"
 #include "tests/support/MiniGameTestSupport.h"
+#include "tests/support/PieceBoardSupport.h"
 
 using namespace Engine;
-using EngineTest::RecordingHost;
 
 namespace {
 
 constexpr int kOffsetX = 45, kOffsetY = -12;
 const FrameRect kDialFrame{0, 0, 40, 150};
 
-class SuitcaseTest : public EngineTest::DrawingTest {
+class SuitcaseTest : public EngineTest::PieceBoardTest<CSuitcasePuzzle> {
  protected:
   void SetUp() override {
-    DrawingTest::SetUp();
-    board = MakeScene("board");
+    PieceBoardTest::SetUp();
     board->offsetX = kOffsetX, board->offsetY = kOffsetY;
     for (int d = 0; d <= 7; ++d) EngineTest::AddObject(*board, StrFormat("dial_%d", d), 0, 0, kDialFrame);
     EngineTest::AddObject(*board, "dial_blur", 0, 0, kDialFrame);
-    auto recording = std::make_unique<RecordingHost>();
-    host = recording.get();
     host->strings["CRYPTEX_INSTRUCTIONS"] = "Set the dials.";
-    std::unique_ptr<MiniGameHost> passed = std::move(recording);
-    std::unique_ptr<CEventListener> made = ConstructWithPuzzleSeed([&]() -> std::unique_ptr<CEventListener> {
-      return std::make_unique<CSuitcasePuzzle>(board.get(), std::move(passed));
-    });
-    game.reset(static_cast<CSuitcasePuzzle*>(made.release()));
-  }
-  void TearDown() override {
-    game.reset();
-    board.reset();
-    DrawingTest::TearDown();
+    Make(true);
   }
 
   // A click at a point of the board.
@@ -68,10 +55,6 @@ class SuitcaseTest : public EngineTest::DrawingTest {
   void SetReading(const std::string& reading) {
     for (int i = 0; i < 7; ++i) game->shown[i] = game->target[i] = reading[static_cast<size_t>(i)] - '0';
   }
-
-  std::unique_ptr<KelFile> board;
-  RecordingHost* host = nullptr;
-  std::unique_ptr<CSuitcasePuzzle> game;
 };
 
 struct PointRow {

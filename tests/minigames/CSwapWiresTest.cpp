@@ -14,12 +14,12 @@
 #include "minigames/CSwapWires.h"
 #include "scene/KelFile.h"
 #include "scene/KelObject.h"
+#include "tests/support/BoardTestSupport.h"
 #include "tests/support/DrawTestSupport.h"
 #include "tests/support/FontTestSupport.h"
 #include "tests/support/MiniGameTestSupport.h"
 
 using namespace Engine;
-using EngineTest::RecordingHost;
 
 namespace {
 
@@ -28,18 +28,10 @@ constexpr float kOffsetX = -171;
 float PieceX(int n) { return 80.0f + 60 * ((n - 1) % 5); }
 float PieceY(int n) { return 240.0f + 60 * ((n - 1) / 5); }
 
-class SwapWiresTest : public EngineTest::DrawingTest {
+class SwapWiresTest : public EngineTest::OpaqueBoardTest<CSwapWires> {
  protected:
-  void TearDown() override {
-    game.reset();
-    board.reset();
-    DrawingTest::TearDown();
-  }
-
   void MakeBoard() {
-    board = MakeScene("swapwires");
     board->offsetX = kOffsetX;
-    board->atlas.reset(EngineTest::PictureImage(renderer, 32, 32, std::vector<uint32_t>(size_t(32) * 32, 0xFFFFFFFFu)));
     Add("PANEL", 420, 420);
     Add("HANDLE_LEFT", 100, 100);
     Add("HANDLE_RIGHT", 520, 100);
@@ -47,31 +39,24 @@ class SwapWiresTest : public EngineTest::DrawingTest {
     Add("MAP_EMPTY", 320, 120);
     Add("EFFECT_GLOW", 320, 240);
     for (int n = 1; n <= CSwapWires::kPieces; ++n) Add(StrFormat("P%d", n), PieceX(n), PieceY(n));
-    auto recording = std::make_unique<RecordingHost>();
-    host = recording.get();
-    host->strings["SWAP_WIRES_INSTRUCTIONS"] = "Put the wires back.";
+    strings["SWAP_WIRES_INSTRUCTIONS"] = "Put the wires back.";
     SeedRand(101);
-    game = std::make_unique<CSwapWires>(board.get(), std::move(recording));
+    Make();
   }
 
-  void Add(const std::string& name, float x, float y) {
-    EngineTest::AddObject(*board, ToLower(name), x, y, FrameRect{0, 0, 30, 30});
-  }
+  void Add(const std::string& name, float x, float y) { OpaqueBoardTest::Add(name, x, y, 30, 30); }
 
-  // Screen points from board points.
-  int X(float x) const { return static_cast<int>(x + kOffsetX); }
-  int Y(float y) const { return static_cast<int>(y); }
   void Click(KelObject* object) {
-    game->MouseMove(X(object->x), Y(object->y));
-    game->MouseDown(X(object->x), Y(object->y), 1);
-    game->MouseUp(X(object->x), Y(object->y), 1);
+    game->MouseMove(ScreenX(object->x), ScreenY(object->y));
+    game->MouseDown(ScreenX(object->x), ScreenY(object->y), 1);
+    game->MouseUp(ScreenX(object->x), ScreenY(object->y), 1);
   }
   // A press on one piece, released so that the held piece (drawn up and left
   // of the pointer) lies over the point.
   void Drag(KelObject* piece, float toX, float toY) {
-    game->MouseMove(X(piece->x), Y(piece->y));
-    game->MouseDown(X(piece->x), Y(piece->y), 1);
-    const int x = X(toX) + CSwapWires::kHeldShift, y = Y(toY) + CSwapWires::kHeldShift;
+    game->MouseMove(ScreenX(piece->x), ScreenY(piece->y));
+    game->MouseDown(ScreenX(piece->x), ScreenY(piece->y), 1);
+    const int x = ScreenX(toX) + CSwapWires::kHeldShift, y = ScreenY(toY) + CSwapWires::kHeldShift;
     game->MouseMove(x, y);
     game->MouseUp(x, y, 1);
   }
@@ -87,10 +72,6 @@ class SwapWiresTest : public EngineTest::DrawingTest {
     for (KelObject* piece : game->pieces) placed += CSwapWires::InPlace(piece);
     return placed;
   }
-
-  std::unique_ptr<KelFile> board;
-  RecordingHost* host = nullptr;
-  std::unique_ptr<CSwapWires> game;
 };
 
 }  // namespace
@@ -217,12 +198,12 @@ TEST_F(SwapWiresTest, OnlyTheNineteenPiecesArePiecesAndAReleaseElsewhereLetsGo) 
   }
   EXPECT_TRUE(host->sounds.empty());
   // Held, the piece is drawn at the pointer and hidden from the scene.
-  game->MouseMove(X(x), Y(y));
-  game->MouseDown(X(x), Y(y), 1);
+  game->MouseMove(ScreenX(x), ScreenY(y));
+  game->MouseDown(ScreenX(x), ScreenY(y), 1);
   EXPECT_EQ(game->held, piece);
   EXPECT_TRUE(piece->hidden);
   EXPECT_EQ(piece->alpha, 255);
-  game->MouseMove(X(400), Y(300));
+  game->MouseMove(ScreenX(400), ScreenY(300));
   game->Draw(*g);
   g->EndFrame();
   EXPECT_EQ(piece->x, x) << "put back after its drawing at the pointer";
@@ -235,8 +216,8 @@ TEST_F(SwapWiresTest, ASkipWhileHoldingAPieceLetsGoAndPutsAllInPlace) {
   for (KelObject* candidate : game->pieces)
     if (!CSwapWires::InPlace(candidate)) piece = candidate;
   ASSERT_NE(piece, nullptr);
-  game->MouseMove(X(piece->x), Y(piece->y));
-  game->MouseDown(X(piece->x), Y(piece->y), 1);
+  game->MouseMove(ScreenX(piece->x), ScreenY(piece->y));
+  game->MouseDown(ScreenX(piece->x), ScreenY(piece->y), 1);
   ASSERT_EQ(game->held, piece);
   EXPECT_FALSE(game->Skip());  // the screen manager runs SOLVED and SKIP
   EXPECT_EQ(game->held, nullptr);
@@ -245,7 +226,7 @@ TEST_F(SwapWiresTest, ASkipWhileHoldingAPieceLetsGoAndPutsAllInPlace) {
   EXPECT_TRUE(game->IsSolved());
   EXPECT_FALSE(game->CanSkip());
   EXPECT_EQ(game->GetHelpText(), "");
-  game->MouseUp(X(600), Y(300), 1);
+  game->MouseUp(ScreenX(600), ScreenY(300), 1);
   EXPECT_EQ(InPlace(), CSwapWires::kPieces);
   EXPECT_TRUE(host->actions.empty());
 }

@@ -14,12 +14,11 @@
 #include "minigames/CSwitch.h"
 #include "scene/KelFile.h"
 #include "scene/KelObject.h"
-#include "scene/PuzzleFactory.h"
 #include "tests/support/DrawTestSupport.h"
 #include "tests/support/MiniGameTestSupport.h"
+#include "tests/support/PieceBoardSupport.h"
 
 using namespace Engine;
-using EngineTest::RecordingHost;
 
 namespace {
 
@@ -30,11 +29,10 @@ FrameRect FaceFrame(int face) { return FrameRect{int16_t(kFace * face), 0, int16
 float TileX(int tile) { return 150 + 100.0f * (tile % 4); }
 float TileY(int tile) { return 120 + 100.0f * (tile / 4); }
 
-class SwitchTest : public EngineTest::DrawingTest {
+class SwitchTest : public EngineTest::PieceBoardTest<CSwitch> {
  protected:
   void SetUp() override {
-    DrawingTest::SetUp();
-    board = MakeScene("board");
+    PieceBoardTest::SetUp();
     board->offsetX = kOffsetX, board->offsetY = kOffsetY;
     std::vector<uint32_t> atlas(size_t(3 * kFace) * kFace);
     for (int y = 0; y < kFace; ++y)
@@ -44,19 +42,9 @@ class SwitchTest : public EngineTest::DrawingTest {
     for (int t = 0; t < 12; ++t)
       for (int face = 1; face <= 3; ++face)
         EngineTest::AddObject(*board, StrFormat("%d_%d", t + 1, face), TileX(t), TileY(t), FaceFrame(face - 1));
-    auto recording = std::make_unique<RecordingHost>();
-    host = recording.get();
     host->flags.insert("MIRRORSIGNS");
     host->strings["MIRRORSIGNS_INSTRUCTIONS"] = "Turn every tile to its bright face.";
-    std::unique_ptr<MiniGameHost> passed = std::move(recording);
-    std::unique_ptr<CEventListener> made = ConstructWithPuzzleSeed(
-        [&]() -> std::unique_ptr<CEventListener> { return std::make_unique<CSwitch>(board.get(), std::move(passed)); });
-    game.reset(static_cast<CSwitch*>(made.release()));
-  }
-  void TearDown() override {
-    game.reset();
-    board.reset();
-    DrawingTest::TearDown();
+    Make(true);
   }
 
   void ClickTile(int tile) {
@@ -73,16 +61,9 @@ class SwitchTest : public EngineTest::DrawingTest {
     return dark;
   }
   Color DrawnAt(int tile, int dx = 0, int dy = 0) {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    game->Draw(*g);
-    g->EndFrame();
+    DrawAlone(*game);
     return PixelAt(static_cast<int>(TileX(tile)) + kOffsetX + dx, static_cast<int>(TileY(tile)) + kOffsetY + dy);
   }
-
-  std::unique_ptr<KelFile> board;
-  RecordingHost* host = nullptr;
-  std::unique_ptr<CSwitch> game;
 };
 
 struct FlipRow {

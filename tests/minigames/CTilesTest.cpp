@@ -12,12 +12,11 @@
 #include "minigames/CTiles.h"
 #include "scene/KelFile.h"
 #include "scene/KelObject.h"
-#include "scene/PuzzleFactory.h"
 #include "tests/support/DrawTestSupport.h"
 #include "tests/support/MiniGameTestSupport.h"
+#include "tests/support/PieceBoardSupport.h"
 
 using namespace Engine;
-using EngineTest::RecordingHost;
 
 namespace {
 
@@ -27,29 +26,18 @@ float CellX(int cell) { return 200 + 60.0f * (cell % 3); }
 float CellY(int cell) { return 150 + 60.0f * (cell / 3); }
 constexpr int kGap = CTiles::kGap;
 
-class TilesTest : public EngineTest::DrawingTest {
+class TilesTest : public EngineTest::PieceBoardTest<CTiles> {
  protected:
   void SetUp() override {
-    DrawingTest::SetUp();
-    board = MakeScene("board");
+    PieceBoardTest::SetUp();
     board->offsetX = kOffsetX, board->offsetY = kOffsetY;
     board->selectByRect = true;
     for (int n = 1; n <= 12; ++n)
       EngineTest::AddObject(*board, StrFormat("%d", n), CellX(n - 1), CellY(n - 1), kTileFrame);
     board->FindObject("2")->Hide(false);
-    auto recording = std::make_unique<RecordingHost>();
-    host = recording.get();
     host->strings["TILES"] = "Slide the tiles into place.";
-    std::unique_ptr<MiniGameHost> passed = std::move(recording);
-    std::unique_ptr<CEventListener> made = ConstructWithPuzzleSeed(
-        [&]() -> std::unique_ptr<CEventListener> { return std::make_unique<CTiles>(board.get(), std::move(passed)); });
-    game.reset(static_cast<CTiles*>(made.release()));
+    Make(true);
     game->Update(1);
-  }
-  void TearDown() override {
-    game.reset();
-    board.reset();
-    DrawingTest::TearDown();
   }
 
   std::vector<int> Contents() const {
@@ -72,10 +60,6 @@ class TilesTest : public EngineTest::DrawingTest {
     }
     return frames;
   }
-
-  std::unique_ptr<KelFile> board;
-  RecordingHost* host = nullptr;
-  std::unique_ptr<CTiles> game;
 };
 
 // Home: tile c on cell c, the gap on cell 1.

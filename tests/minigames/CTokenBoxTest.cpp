@@ -13,45 +13,30 @@
 #include "minigames/CTokenBox.h"
 #include "scene/KelFile.h"
 #include "scene/KelObject.h"
-#include "tests/support/DrawTestSupport.h"
-#include "tests/support/MiniGameTestSupport.h"
+#include "tests/support/BoardTestSupport.h"
 
 using namespace Engine;
-using EngineTest::RecordingHost;
 
 namespace {
 
 using Token = CTokenBox::Token;
 
-class TokenBoxTest : public EngineTest::DrawingTest {
+class TokenBoxTest : public EngineTest::OpaqueBoardTest<CTokenBox> {
  protected:
-  void TearDown() override {
-    game.reset();
-    board.reset();
-    DrawingTest::TearDown();
-  }
-
   void MakeBoard(bool targetShown = false) {
-    board = MakeScene("tokenbox");
     board->offsetX = -171;
-    board->atlas.reset(EngineTest::PictureImage(renderer, 32, 32, std::vector<uint32_t>(size_t(32) * 32, 0xFFFFFFFFu)));
     for (int n = 1; n <= 5; ++n) Add(StrFormat("T%d", n), 0, 0);
     Add("TARGET_TOKEN", 0, 0).hidden = !targetShown;
     for (int n = 1; n <= 4; ++n) Add(StrFormat("LOCK_%d", n), 100.0f * n, 500);
-    auto recording = std::make_unique<RecordingHost>();
-    host = recording.get();
-    host->strings["TOKENBOX_INSTRUCTIONS"] = "Bring the tokens home.";
+    strings["TOKENBOX_INSTRUCTIONS"] = "Bring the tokens home.";
     SeedRand(101);
-    game = std::make_unique<CTokenBox>(board.get(), std::move(recording));
+    Make();
     game->Draw(*g);
     g->EndFrame();
   }
 
-  KelObject& Add(const std::string& name, float x, float y) {
-    return EngineTest::AddObject(*board, ToLower(name), x, y, FrameRect{0, 0, 32, 32});
-  }
+  KelObject& Add(const std::string& name, float x, float y) { return OpaqueBoardTest::Add(name, x, y, 32, 32); }
 
-  int ScreenX(float x) const { return static_cast<int>(x + board->offsetX); }
   void Press(float x, float y) {
     game->MouseMove(ScreenX(x), static_cast<int>(y));
     game->MouseDown(ScreenX(x), static_cast<int>(y), 1);
@@ -81,10 +66,6 @@ class TokenBoxTest : public EngineTest::DrawingTest {
     }
     return bar;
   }
-
-  std::unique_ptr<KelFile> board;
-  RecordingHost* host = nullptr;
-  std::unique_ptr<CTokenBox> game;
 };
 
 constexpr float kJunctionX = 318, kBarY = 300;

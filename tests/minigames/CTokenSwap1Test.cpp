@@ -12,39 +12,26 @@
 #include "minigames/CTokenSwap1.h"
 #include "scene/KelFile.h"
 #include "scene/KelObject.h"
-#include "scene/PuzzleFactory.h"
 #include "tests/support/DrawTestSupport.h"
 #include "tests/support/MiniGameTestSupport.h"
+#include "tests/support/PieceBoardSupport.h"
 
 using namespace Engine;
-using EngineTest::RecordingHost;
 
 namespace {
 
 constexpr int kOffsetX = -40, kOffsetY = 30;
 const FrameRect kCellFrame{0, 0, 60, 60};
 
-class TokenSwap1Test : public EngineTest::DrawingTest {
+class TokenSwap1Test : public EngineTest::PieceBoardTest<CTokenSwap1> {
  protected:
   void SetUp() override {
-    DrawingTest::SetUp();
-    board = MakeScene("board");
+    PieceBoardTest::SetUp();
     board->offsetX = kOffsetX, board->offsetY = kOffsetY;
     for (int n = 1; n <= 5; ++n) EngineTest::AddObject(*board, StrFormat("item_%d", n), 0, 0, kCellFrame);
     EngineTest::AddObject(*board, "selection", 0, 0, kCellFrame);
-    auto recording = std::make_unique<RecordingHost>();
-    host = recording.get();
     host->strings["TOKENSWAP_INSTRUCTIONS"] = "One of each picture in every row and column.";
-    std::unique_ptr<MiniGameHost> passed = std::move(recording);
-    std::unique_ptr<CEventListener> made = ConstructWithPuzzleSeed([&]() -> std::unique_ptr<CEventListener> {
-      return std::make_unique<CTokenSwap1>(board.get(), std::move(passed));
-    });
-    game.reset(static_cast<CTokenSwap1*>(made.release()));
-  }
-  void TearDown() override {
-    game.reset();
-    board.reset();
-    DrawingTest::TearDown();
+    Make(true);
   }
 
   // The pictures by row and column, as the grid stands now.
@@ -80,10 +67,6 @@ class TokenSwap1Test : public EngineTest::DrawingTest {
     game->Update(1.6f);
     return frames;
   }
-
-  std::unique_ptr<KelFile> board;
-  RecordingHost* host = nullptr;
-  std::unique_ptr<CTokenSwap1> game;
 };
 
 // Every row is one picture; a swap away from a square whose rows and

@@ -15,7 +15,6 @@
 #include "minigames/CTokenSwap2.h"
 #include "scene/KelFile.h"
 #include "scene/KelObject.h"
-#include "scene/PuzzleFactory.h"
 #include "tests/support/DrawTestSupport.h"
 #include "tests/support/MiniGameTestSupport.h"
 
@@ -60,10 +59,7 @@ class TokenSwapTest : public EngineTest::DrawingTest {
     for (int n = 1; n <= 11; ++n) EngineTest::AddObject(*board, StrFormat("%d", n), RowX(n), RowY(n), kTokenFrame);
     AddExtra(extra);
     std::unique_ptr<MiniGameHost> recording = TakeHost();
-    std::unique_ptr<CEventListener> made = ConstructWithPuzzleSeed([&]() -> std::unique_ptr<CEventListener> {
-      return std::make_unique<CTokenSwap2>(board.get(), std::move(recording));
-    });
-    game.reset(static_cast<TokenExchange*>(made.release()));
+    game = EngineTest::MakeSeeded<CTokenSwap2>(board.get(), std::move(recording));
   }
 
   KelObject* Token(int n) { return game->tokens[static_cast<size_t>(n - 1)]; }

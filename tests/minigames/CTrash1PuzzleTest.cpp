@@ -31,12 +31,7 @@ class Trash1Test : public EngineTest::OpaqueBoardTest<CTrash1Puzzle> {
   }
   void MoveTo(float x, float y) { game->MouseMove(ScreenX(x), ScreenY(y)); }
   void Release(float x, float y) { game->MouseUp(ScreenX(x), ScreenY(y), 1); }
-  void Frame() {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    game->Draw(*g);
-    g->EndFrame();
-  }
+  void Frame() { DrawAlone(*game); }
 };
 
 // Taken off its centre, the stick moves by the pointer's motion only.

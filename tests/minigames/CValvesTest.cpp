@@ -14,9 +14,9 @@
 #include "scene/KelObject.h"
 #include "tests/support/DrawTestSupport.h"
 #include "tests/support/MiniGameTestSupport.h"
+#include "tests/support/PieceBoardSupport.h"
 
 using namespace Engine;
-using EngineTest::RecordingHost;
 
 namespace {
 
@@ -25,19 +25,11 @@ const FrameRect kFrame{0, 0, 40, 40};
 float ColumnX(int n) { return 100 + 80.0f * n; }
 constexpr float kAreaY = 500;
 
-class ValvesTest : public EngineTest::DrawingTest {
+class ValvesTest : public EngineTest::PieceBoardTest<CValves> {
  protected:
-  void TearDown() override {
-    game.reset();
-    board.reset();
-    DrawingTest::TearDown();
-  }
-
   // The board's pieces, and further objects (over the click areas' row,
   // taking the clicks there).
   void MakeBoard(bool valveFitted, const std::vector<std::string>& extra = {}) {
-    game.reset();
-    board = MakeScene("board");
     board->offsetX = kOffsetX, board->offsetY = kOffsetY;
     board->selectByRect = true;
     for (int n = 1; n <= 7; ++n) {
@@ -50,10 +42,8 @@ class ValvesTest : public EngineTest::DrawingTest {
     if (!valveFitted) board->FindObject("valve_1")->Hide(false);
     for (size_t i = 0; i < extra.size(); ++i)
       EngineTest::AddObject(*board, extra[i], ColumnX(static_cast<int>(i) + 1), 600, kFrame);
-    auto recording = std::make_unique<RecordingHost>();
-    host = recording.get();
     host->strings["VALVES_INSTRUCTIONS"] = "Put every lamp out.";
-    game = std::make_unique<CValves>(board.get(), std::move(recording));
+    Make();
   }
   void ClickValve(int n) { game->MouseDown(static_cast<int>(ColumnX(n)) + kOffsetX, kAreaY + kOffsetY, 1); }
   // Lamps lit, as digits.
@@ -66,10 +56,6 @@ class ValvesTest : public EngineTest::DrawingTest {
   void Frames(int count) {
     for (int i = 0; i < count; ++i) game->Update(1.6f);
   }
-
-  std::unique_ptr<KelFile> board;
-  RecordingHost* host = nullptr;
-  std::unique_ptr<CValves> game;
 };
 
 struct ValveRow {

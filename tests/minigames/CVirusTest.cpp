@@ -17,9 +17,9 @@
 #include "scene/KelObject.h"
 #include "tests/support/DrawTestSupport.h"
 #include "tests/support/MiniGameTestSupport.h"
+#include "tests/support/PieceBoardSupport.h"
 
 using namespace Engine;
-using EngineTest::RecordingHost;
 
 namespace {
 
@@ -43,27 +43,18 @@ Body Bystander() { return MakeBody(CVirus::kVirus, 595, 35, 0, 0, 50); }
 float Reach(const Body& a, const Body& b) { return (a.size * a.radiusFactor + b.size * b.radiusFactor) * 0.5f; }
 float Distance(const Body& a, const Body& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-class VirusTest : public EngineTest::DrawingTest {
+class VirusTest : public EngineTest::PieceBoardTest<CVirus> {
  protected:
-  void TearDown() override {
-    game.reset();
-    board.reset();
-    DrawingTest::TearDown();
-  }
-
   void MakeBoard(int difficulty = 0) {
-    board = MakeScene("virus");
     board->offsetX = -171;
     const int width = 32, height = 32;
     board->atlas.reset(
         EngineTest::PictureImage(renderer, width, height, std::vector<uint32_t>(size_t(width) * height, 0xFFFFFFFFu)));
     for (const char* name : {"VIDEO_VIRUS_3", "VIDEO_BACILA", "SELECTION"})
       EngineTest::AddObject(*board, ToLower(name), 320, 240, FrameRect{0, 0, 32, 32});
-    auto recording = std::make_unique<RecordingHost>();
-    host = recording.get();
     host->difficulty = difficulty;
     host->strings["VIRUS_INSTRUCTIONS"] = "Trap the viruses.";
-    game = std::make_unique<CVirus>(board.get(), std::move(recording));
+    Make();
   }
 
   // The pointer over a point of the board.
@@ -85,10 +76,6 @@ class VirusTest : public EngineTest::DrawingTest {
     for (const Body& body : game->bodies) n += body.kind == kind;
     return n;
   }
-
-  std::unique_ptr<KelFile> board;
-  RecordingHost* host = nullptr;
-  std::unique_ptr<CVirus> game;
 };
 
 // Two bodies touching (a bystander virus far off), and what is left of them

@@ -10,9 +10,9 @@
 #include "scene/KelFile.h"
 #include "tests/support/DrawTestSupport.h"
 #include "tests/support/MiniGameTestSupport.h"
+#include "tests/support/PieceBoardSupport.h"
 
 using namespace Engine;
-using EngineTest::RecordingHost;
 
 namespace {
 
@@ -24,27 +24,8 @@ const FrameRect kCoverFrame{144, 0, 148, 4};
 // The wheel turns about (311 + half a piece's width, 244).
 constexpr int kCentreX = 321, kCentreY = 244;
 
-// Hint pictures that exist are 40 by 100 and green.
-class PictureHost : public RecordingHost {
- public:
-  explicit PictureHost(SDL_Renderer* renderer) : renderer_(renderer) {}
-  std::unique_ptr<Image> LoadPicture(const std::string& path) override {
-    if (!RecordingHost::LoadPicture(path)) return nullptr;
-    return std::unique_ptr<Image>(EngineTest::PictureImage(renderer_, 40, 100, std::vector<uint32_t>(4000, kGreen)));
-  }
-
- private:
-  SDL_Renderer* renderer_;
-};
-
-class WheelTest : public EngineTest::DrawingTest {
+class WheelTest : public EngineTest::PieceBoardTest<CWheel> {
  protected:
-  void TearDown() override {
-    game.reset();
-    board.reset();
-    DrawingTest::TearDown();
-  }
-
   // The wheel made after the generator was seeded so that its scramble
   // turns it `turns` times.
   void MakeBoard(int turns = 2, float offsetX = 0) {
@@ -57,7 +38,6 @@ class WheelTest : public EngineTest::DrawingTest {
     // The pieces are left clear, so that the handle and the centre show alone.
     fill(kCentreFrame, kGreen);
     fill(kHandleFrame, kRed);
-    board = MakeScene("wheel");
     board->offsetX = offsetX;
     board->atlas.reset(EngineTest::PictureImage(renderer, width, height, atlas));
     Add("PBIG", kPieceFrame);
@@ -65,11 +45,13 @@ class WheelTest : public EngineTest::DrawingTest {
     Add("CENTRAL_PART", kCentreFrame, kCentreX, kCentreY);
     Add("R", kHandleFrame, kCentreX, kCentreY);
     Add("STATIC_1", kCoverFrame, 600, 40);
-    auto recording = std::make_unique<PictureHost>(renderer);
-    host = recording.get();
+    // Hint pictures that exist are 40 by 100 and green.
+    host->noteWidth = 40;
+    host->noteHeight = 100;
+    host->noteColour = kGreen;
     host->strings["WHEEL_INSTRUCTIONS"] = "Turn the wheel home.";
     SeedFor(turns);
-    game = std::make_unique<CWheel>(board.get(), std::move(recording));
+    Make();
   }
 
   void Add(const std::string& name, const FrameRect& frame, float x = 0, float y = 0) {
@@ -95,16 +77,7 @@ class WheelTest : public EngineTest::DrawingTest {
   void Settle() {
     for (int frame = 0; frame < 100; ++frame) game->Update(3.0f);
   }
-  void Frame() {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    game->Draw(*g);
-    g->EndFrame();
-  }
-
-  std::unique_ptr<KelFile> board;
-  RecordingHost* host = nullptr;
-  std::unique_ptr<CWheel> game;
+  void Frame() { DrawAlone(*game); }
 };
 
 class WheelTurns : public WheelTest, public ::testing::WithParamInterface<int> {};

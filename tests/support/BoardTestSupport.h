@@ -1,11 +1,14 @@
 // Boards built in memory for the mini-game tests where only the shape of a
 // piece matters: every frame is cut from one opaque white atlas, so a piece
 // is hit wherever its rectangle lies (turned with its angle), and a board
-// fixture that makes the mini-game on a recording host.
+// fixture that makes the mini-game on a recording host; and boards whose
+// walls are a mask in the scene's atlas.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
@@ -82,5 +85,33 @@ class OpaqueBoardTest : public DrawingTest {
   std::map<std::string, std::string> strings;
   std::set<std::string> flags;
 };
+
+// A board whose walls (or slots) are a mask in the scene's atlas, at a scene
+// offset: the mask covers the board from (0, 0) to (480, 480) as the scene's
+// object "path", and the pieces' pictures lie to its right in the atlas.
+namespace MaskBoard {
+
+constexpr float kOffsetX = -171, kOffsetY = 12;
+constexpr int kMaskSize = 480, kAtlasWidth = kMaskSize + 64;
+const Engine::FrameRect kMaskFrame{0, 0, kMaskSize, kMaskSize};
+
+// The atlas of the mask's pixel at each board point and of the pieces
+// (each a block of one colour), the offset and the "path" object.
+inline Engine::KelObject& Lay(SDL_Renderer* renderer, Engine::KelFile& board,
+                              const std::function<uint32_t(int, int)>& mask,
+                              std::initializer_list<Engine::FrameRect> pieces) {
+  std::vector<uint32_t> atlas(size_t(kAtlasWidth) * kMaskSize, 0);
+  for (int y = 0; y < kMaskSize; ++y)
+    for (int x = 0; x < kMaskSize; ++x) atlas[size_t(y) * kAtlasWidth + x] = mask(x, y);
+  for (const Engine::FrameRect& piece : pieces)
+    for (int y = piece.y1; y < piece.y2; ++y)
+      for (int x = piece.x1; x < piece.x2; ++x) atlas[size_t(y) * kAtlasWidth + x] = 0xFFC0A040u;
+  board.offsetX = kOffsetX;
+  board.offsetY = kOffsetY;
+  board.atlas.reset(PictureImage(renderer, kAtlasWidth, kMaskSize, atlas));
+  return AddObject(board, "path", kMaskSize / 2, kMaskSize / 2, kMaskFrame);
+}
+
+}  // namespace MaskBoard
 
 }  // namespace EngineTest

@@ -146,4 +146,11 @@ Engine::Image* DrawingTest::SolidPicture(int w, int h, uint32_t argb) {
   return Picture(w, h, std::vector<uint32_t>(size_t(w) * h, argb));
 }
 
+void DrawingTest::DrawAlone(Engine::CEventListener& drawn) {
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  drawn.Draw(*g);
+  g->EndFrame();
+}
+
 }  // namespace EngineTest

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CEventListener.h"
 #include "app/GameApp.h"
 #include "framework/Color.h"
 #include "framework/Graphics.h"
@@ -80,6 +81,10 @@ class DrawingTest : public SdlWindowTest {
  private:
   std::unique_ptr<Engine::GameApp> app_;
   SDL_Renderer* previousRenderer_ = nullptr;
+
+ protected:
+  // One frame of the listener alone on black, shown.
+  void DrawAlone(Engine::CEventListener& drawn);
 };
 
 }  // namespace EngineTest

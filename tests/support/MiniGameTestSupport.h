@@ -13,6 +13,8 @@
 #include "framework/FileLayer.h"
 #include "framework/Image.h"
 #include "minigames/MiniGameHost.h"
+#include "scene/KelFile.h"
+#include "scene/PuzzleFactory.h"
 
 namespace EngineTest {
 
@@ -66,6 +68,15 @@ class RecordingHost : public Engine::MiniGameHost {
   bool inputLocked = false;
   int difficulty = 0;
 };
+
+// The mini-game made as PUZZLE makes it, under the factory's fixed seed, so
+// that a test sees the start the story gets.
+template <class Game>
+std::unique_ptr<Game> MakeSeeded(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost> host) {
+  std::unique_ptr<Engine::CEventListener> made = Engine::ConstructWithPuzzleSeed(
+      [&]() -> std::unique_ptr<Engine::CEventListener> { return std::make_unique<Game>(board, std::move(host)); });
+  return std::unique_ptr<Game>(static_cast<Game*>(made.release()));
+}
 
 // Every object the box-pushing puzzle looks up, as the scene names them.
 inline std::vector<std::string> SokobanObjectNames() {

@@ -15,7 +15,6 @@
 #include "framework/FileLayer.h"
 #include "scene/KelFile.h"
 #include "scene/KelObject.h"
-#include "scene/PuzzleFactory.h"
 #include "tests/support/DrawTestSupport.h"
 #include "tests/support/MiniGameTestSupport.h"
 
@@ -67,13 +66,10 @@ class PieceBoardTest : public DrawingTest {
 
   // The game, once; with `seeded`, made as PUZZLE makes it.
   Game& Make(bool seeded = false) {
-    if (seeded) {
-      std::unique_ptr<Engine::CEventListener> made = Engine::ConstructWithPuzzleSeed(
-          [this] { return std::unique_ptr<Engine::CEventListener>(new Game(board.get(), std::move(pendingHost_))); });
-      game.reset(static_cast<Game*>(made.release()));
-    } else {
+    if (seeded)
+      game = MakeSeeded<Game>(board.get(), std::move(pendingHost_));
+    else
       game = std::make_unique<Game>(board.get(), std::move(pendingHost_));
-    }
     return *game;
   }
 
