@@ -126,7 +126,7 @@ void CArcSwap::MouseDown(int x, int y, int) {
   if (done) Solve();
 }
 
-bool CArcSwap::CanSkip() { return !IsSolved(); }
+bool CArcSwap::SkipAllowed() { return true; }
 
 // The pick's glow goes out; the arcs then turn home by themselves.
 bool CArcSwap::Skip() {

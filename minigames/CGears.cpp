@@ -194,9 +194,9 @@ void CGears::MouseDown(int x, int y, int) {
   Sound("GEAR");
 }
 
-bool CGears::CanSkip() {
+bool CGears::SkipAllowed() {
   if (PanelClosed()) return false;
-  return green->turned < kMessageAfter && !IsSolved();
+  return green->turned < kMessageAfter;
 }
 
 std::string CGears::GetHelpText() {

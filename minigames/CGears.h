@@ -54,7 +54,7 @@ class CGears : public Engine::MiniGame {
   void MouseDown(int x, int y, int button) override;
   bool SaveState(PropertyStore& store) override;
   bool LoadState(PropertyStore& store) override;
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   std::string GetHelpText() override;
 
   // Which gears turn, and which way: from the red gear through every gear

@@ -109,6 +109,6 @@ void CLeverBox::Draw(Engine::Graphics& g) {
   }
 }
 
-bool CLeverBox::CanSkip() { return MiddleFitted() && !IsSolved(); }
+bool CLeverBox::SkipAllowed() { return MiddleFitted(); }
 
 std::string CLeverBox::GetHelpText() { return MiddleFitted() ? HelpText("LEVERBOX_INSTRUCTIONS") : std::string(); }

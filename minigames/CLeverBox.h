@@ -27,7 +27,7 @@ class CLeverBox : public LeverGateBoard {
   CLeverBox(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost> host);
 
   void Draw(Engine::Graphics& g) override;
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   std::string GetHelpText() override;
   bool MoveLever(int a, int direction) override;
 

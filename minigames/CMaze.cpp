@@ -269,6 +269,6 @@ void CMaze::Draw(Engine::Graphics& g) {
   }
 }
 
-bool CMaze::CanSkip() { return !IsSolved(); }
+bool CMaze::SkipAllowed() { return true; }
 
 std::string CMaze::GetHelpText() { return Host().GetString("MAZE_PUZZLE_INSTRUCTIONS"); }

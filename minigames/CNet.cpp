@@ -71,7 +71,7 @@ void CNet::Update(float dt) {
   Solve();
 }
 
-bool CNet::CanSkip() { return !IsSolved(); }
+bool CNet::SkipAllowed() { return true; }
 
 bool CNet::Skip() {
   if (scene && !IsSolved())

@@ -25,7 +25,7 @@ class CNet : public Engine::MiniGame {
   void Update(float dt) override;
   void UpdateEffect(Engine::Graphics& g) override;
   void MouseDown(int x, int y, int button) override;
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   bool Skip() override;
   std::string GetHelpText() override;
 

@@ -70,6 +70,6 @@ void COnOffLock::MouseUp(int, int, int) {
   Solve();
 }
 
-bool COnOffLock::CanSkip() { return !chain->hidden && !IsSolved(); }
+bool COnOffLock::SkipAllowed() { return !chain->hidden; }
 
 std::string COnOffLock::GetHelpText() { return chain->hidden ? std::string() : HelpText("CHESTBUTTONS"); }

@@ -25,7 +25,7 @@ class COnOffLock : public Engine::MiniGame {
   void MouseMove(int x, int y) override;
   void MouseDown(int x, int y, int button) override;
   void MouseUp(int x, int y, int button) override;
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   std::string GetHelpText() override;
 
   // Button n (1 to 9) and the buttons linked to it flip; a missing one is

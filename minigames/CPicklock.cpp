@@ -115,6 +115,6 @@ void CPicklock::Draw(Engine::Graphics&) {
   }
 }
 
-bool CPicklock::CanSkip() { return !IsSolved(); }
+bool CPicklock::SkipAllowed() { return true; }
 
 std::string CPicklock::GetHelpText() { return HelpText("PICKLOCK_INSTRUCTIONS"); }

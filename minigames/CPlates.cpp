@@ -150,7 +150,7 @@ void CPlates::Draw(Engine::Graphics& g) {
   ClipToScreen(g);
 }
 
-bool CPlates::CanSkip() { return Playing() && !IsSolved(); }
+bool CPlates::SkipAllowed() { return Playing(); }
 
 bool CPlates::Skip() {
   if (!IsSolved()) {

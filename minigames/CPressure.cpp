@@ -124,7 +124,7 @@ void CPressure::DrawOverlay(Engine::Graphics& g) {
   DrawHintPicture(g, "Pressure_hint");
 }
 
-bool CPressure::CanSkip() { return !wheels[2]->invisible && !IsSolved(); }
+bool CPressure::SkipAllowed() { return !wheels[2]->invisible; }
 
 // The needles swing back and the float runs out as after a solution.
 bool CPressure::Skip() { return MiniGame::Skip(); }

@@ -327,7 +327,7 @@ void CSokoban::MouseUp(int, int, int) {
   buttonHovered = false;
 }
 
-bool CSokoban::CanSkip() { return !IsSolved(); }
+bool CSokoban::SkipAllowed() { return true; }
 
 bool CSokoban::Skip() {
   const bool ranItself = MiniGame::Skip();

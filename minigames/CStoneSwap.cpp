@@ -132,6 +132,6 @@ void CStoneSwap::MoveCarriedStone(float dt, bool atOnce) {
   stone->y = atOnce ? goalY : Approach(stone->y, goalY, dt);
 }
 
-bool CStoneSwap::CanSkip() { return !gear->invisible && !IsSolved(); }
+bool CStoneSwap::SkipAllowed() { return !gear->invisible; }
 
 std::string CStoneSwap::GetHelpText() { return gear->invisible ? std::string() : HelpText("STONE_SWAP_INSTRUCTIONS"); }

@@ -100,6 +100,6 @@ void CSuitcasePuzzle::Draw(Engine::Graphics& g) {
   }
 }
 
-bool CSuitcasePuzzle::CanSkip() { return !IsSolved(); }
+bool CSuitcasePuzzle::SkipAllowed() { return true; }
 
 std::string CSuitcasePuzzle::GetHelpText() { return HelpText("CRYPTEX_INSTRUCTIONS"); }

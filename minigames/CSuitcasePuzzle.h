@@ -28,7 +28,7 @@ class CSuitcasePuzzle : public Engine::MiniGame {
   void Draw(Engine::Graphics& g) override;
   void MouseMove(int x, int y) override;
   void MouseDown(int x, int y, int button) override;
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   std::string GetHelpText() override;
 
   // The dial (0 to 6) under a board point, -1 when none.

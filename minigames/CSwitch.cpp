@@ -131,7 +131,7 @@ void CSwitch::MouseDown(int x, int y, int) {
   if (tile >= 0) Flip(tile);
 }
 
-bool CSwitch::CanSkip() { return IsUnlocked() && !IsSolved(); }
+bool CSwitch::SkipAllowed() { return IsUnlocked(); }
 
 bool CSwitch::Skip() {
   if (IsSolved()) return true;

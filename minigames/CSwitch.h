@@ -25,7 +25,7 @@ class CSwitch : public Engine::MiniGame {
   void Draw(Engine::Graphics& g) override;
   void MouseMove(int x, int y) override;
   void MouseDown(int x, int y, int button) override;
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   // Every tile turns to its first face; the board then drops its tiles
   // without reporting SOLVED a second time.
   bool Skip() override;

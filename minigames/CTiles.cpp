@@ -134,7 +134,7 @@ void CTiles::MouseDown(int x, int y, int) {
   }
 }
 
-bool CTiles::CanSkip() { return !IsSolved(); }
+bool CTiles::SkipAllowed() { return true; }
 
 bool CTiles::Skip() {
   movingCell = targetCell = -1;

@@ -36,7 +36,7 @@ class CTiles : public Engine::MiniGame {
 
   void Update(float dt) override;
   void MouseDown(int x, int y, int button) override;
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   // Every tile back on its own cell at once, the move stopped.
   bool Skip() override;
   std::string GetHelpText() override;

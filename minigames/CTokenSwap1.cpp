@@ -122,7 +122,7 @@ void CTokenSwap1::MouseDown(int x, int y, int) {
   selectedRow = selectedColumn = -1;
 }
 
-bool CTokenSwap1::CanSkip() { return !IsSolved(); }
+bool CTokenSwap1::SkipAllowed() { return true; }
 
 bool CTokenSwap1::Skip() {
   selectedRow = selectedColumn = -1;

@@ -68,6 +68,6 @@ void CWeightsPuzzle::MouseUp(int, int, int) {
 
 void CWeightsPuzzle::Update(float dt) { soundPause -= dt * 0.01f; }
 
-bool CWeightsPuzzle::CanSkip() { return t14->hidden && !IsSolved(); }
+bool CWeightsPuzzle::SkipAllowed() { return t14->hidden; }
 
 std::string CWeightsPuzzle::GetHelpText() { return t14->hidden ? HelpText("WEIGHTS_INSTRUCTIONS") : std::string(); }

@@ -125,6 +125,6 @@ void CWheel::MouseDown(int, int, int) {
   Turn(false);
 }
 
-bool CWheel::CanSkip() { return HasSolution() && !IsSolved(); }
+bool CWheel::SkipAllowed() { return HasSolution(); }
 
 std::string CWheel::GetHelpText() { return HasSolution() ? HelpText("WHEEL_INSTRUCTIONS") : std::string(); }

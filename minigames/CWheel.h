@@ -39,7 +39,7 @@ class CWheel : public Engine::MiniGame {
   void DrawOverlay(Engine::Graphics& g) override;
   void MouseMove(int x, int y) override;
   void MouseDown(int x, int y, int button) override;
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   std::string GetHelpText() override;
 
   // One step: the angle on by 45 degrees, the pattern on by one slot. At

@@ -43,7 +43,7 @@ MiniGame::MiniGame(int kind, KelFile* board, std::unique_ptr<MiniGameHost> host)
 
 MiniGame::~MiniGame() = default;
 
-bool MiniGame::CanSkip() { return false; }
+bool MiniGame::CanSkip() { return SkipAllowed() && !IsSolved(); }
 
 bool MiniGame::Skip() {
   if (solved_) return true;

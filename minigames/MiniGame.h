@@ -13,10 +13,10 @@
 // design calls RunAction("SOLVED") itself; every other action (SOLVED_%s,
 // ANG%d, WRONG, ...) is run with RunAction and repeats freely.
 //
-// Skipping: a board cannot be skipped unless its class says so, since many
-// boards are never to be passed over. The rules every puzzle class follows:
-// - a CanSkip override ends with `&& !IsSolved()`, else the help button
-//   keeps skipping a board that is solved already;
+// Skipping: a board cannot be skipped unless its class says so (SkipAllowed),
+// since many boards are never to be passed over; CanSkip adds that a solved
+// board is never skipped, else the help button would keep skipping it. The
+// rule every puzzle class follows:
 // - a Skip override that does more (puts the pieces home, clears a light)
 //   calls MiniGame::Skip for its answer, unless the board reports SOLVED
 //   later by itself.
@@ -44,8 +44,9 @@ class MiniGame : public CEventListener {
  public:
   ~MiniGame() override;
 
-  // False: a board is skipped only where its class allows it.
-  bool CanSkip() override;
+  // Whether the help button may skip the board now: its class allows it and
+  // the board is not solved yet.
+  bool CanSkip() final;
   // Marks the board solved, counting the screen manager's SOLVED as its one
   // run, and answers false so that the manager runs SOLVED and SKIP. A board
   // that is solved already answers true: nothing more runs.
@@ -57,6 +58,10 @@ class MiniGame : public CEventListener {
  protected:
   // A null host is replaced by one that does nothing.
   MiniGame(int kind, KelFile* board, std::unique_ptr<MiniGameHost> host);
+
+  // Whether the board offers its skip now, solved or not (CanSkip adds that a
+  // solved board is never skipped). False: many boards are never passed over.
+  virtual bool SkipAllowed() { return false; }
 
   // The board's object of that name (case ignored). A missing one is logged
   // and replaced by a stand-in of this mini-game's own, placed far below the
