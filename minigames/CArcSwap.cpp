@@ -49,11 +49,6 @@ CArcSwap::CArcSwap(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost>
     }
 }
 
-KelObject* CArcSwap::ObjectAtIndex(int index) const {
-  if (!scene || index < 0 || index >= static_cast<int>(scene->objects.size())) return nullptr;
-  return scene->objects[static_cast<size_t>(index)].get();
-}
-
 bool CArcSwap::IsPiece(const KelObject* object) {
   if (!object || object->name.size() != 9 || !NameStartsWith(object, "piece_") || object->name[7] != '_') return false;
   const char slot = object->name[kSlotCharacter], ring = object->name[kRingCharacter];

@@ -39,7 +39,4 @@ class CArcSwap : public Engine::MiniGame {
 
   int firstPick = -1;  // scene object index
   float clock = 0;     // seconds
-
- private:
-  Engine::KelObject* ObjectAtIndex(int index) const;
 };

@@ -98,12 +98,6 @@ void CComputer::Update(float dt) {
   if (acceptedTimer_ <= 0) Solve();
 }
 
-void CComputer::DrawAt(Engine::Graphics& g, KelObject* object, float x, float y) {
-  object->x = x;
-  object->y = y;
-  object->Draw(g, nullptr, nullptr);
-}
-
 void CComputer::Draw(Engine::Graphics& g) {
   if (IsOff()) return;
   if (!IsSolved() || acceptedTimer_ > 0) {

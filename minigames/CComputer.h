@@ -53,7 +53,6 @@ class CComputer : public Engine::MiniGame {
 
  private:
   void Refuse();
-  void DrawAt(Engine::Graphics& g, Engine::KelObject* object, float x, float y);
 
   Engine::KelObject* digits_[10];
   Engine::KelObject* frames_[3];

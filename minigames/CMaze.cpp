@@ -56,8 +56,6 @@ int CMaze::CellScreenY(int cell) const {
   return columns < 1 ? originY : IsoCellY(cell % columns, cell / columns, tileHeight, originY);
 }
 
-int CMaze::HalfHeight(const KelObject* object) const { return scene ? scene->GetFrameHeight(object->frame) / 2 : 0; }
-
 void CMaze::BuildMazeMap() {
   rebuild = false;
   // A step of the old maze does not finish on the new one.
@@ -206,18 +204,12 @@ void CMaze::Update(float dt) {
   }
 }
 
-void CMaze::DrawAt(Engine::Graphics& g, KelObject* object, float x, float y) {
-  object->x = x;
-  object->y = y;
-  object->Draw(g, nullptr, nullptr);
-}
-
 void CMaze::DrawFigure(Engine::Graphics& g, int cell) {
   const int f = std::clamp(facing, 0, 3);
   if (!Walking()) {
     KelObject* standing = walk[2][f];
     standing->alpha = 255;
-    DrawAt(g, standing, cells[cell].screenX, cells[cell].screenY - HalfHeight(standing) - 10);
+    DrawAt(g, standing, cells[cell].screenX, cells[cell].screenY - HalfFrameHeight(standing) - 10);
     return;
   }
   const float a = walkTimer;
@@ -230,11 +222,11 @@ void CMaze::DrawFigure(Engine::Graphics& g, int cell) {
   KelObject* standing = walk[2][f];
   stride->alpha = a == 1 ? 0 : std::min(255.0f, 1.2f * (255 - 255 * a));
   step->alpha = std::min(255.0f, 1.2f * (255 - stride->alpha));
-  DrawAt(g, stride, x, y - HalfHeight(stride) - 10);
-  DrawAt(g, step, x, y - HalfHeight(step) - 10);
+  DrawAt(g, stride, x, y - HalfFrameHeight(stride) - 10);
+  DrawAt(g, step, x, y - HalfFrameHeight(step) - 10);
   if (!held && a < 0.2f) {
     standing->alpha = 255 - a * 510;
-    DrawAt(g, standing, x, y - HalfHeight(standing) - 10);
+    DrawAt(g, standing, x, y - HalfFrameHeight(standing) - 10);
   }
 }
 
@@ -252,7 +244,7 @@ void CMaze::Draw(Engine::Graphics& g) {
     if (x < X - 90 || x > X + 130 || y < Y - 150 || y > Y + 100) continue;
     cell.screenX = x;
     cell.screenY = y;
-    if (cell.wall) DrawAt(g, bush, x - 10, y - HalfHeight(bush));
+    if (cell.wall) DrawAt(g, bush, x - 10, y - HalfFrameHeight(bush));
     if (cell.occupied) DrawFigure(g, n);
   }
   front->Draw(g, nullptr, nullptr);
@@ -265,7 +257,7 @@ void CMaze::Draw(Engine::Graphics& g) {
     smoke->angle = cell.fogAngle;
     smoke->scale = 100.01f;
     smoke->alpha = cell.fog * 100;
-    DrawAt(g, smoke, cell.screenX, cell.screenY - HalfHeight(smoke) - 50);
+    DrawAt(g, smoke, cell.screenX, cell.screenY - HalfFrameHeight(smoke) - 50);
   }
 }
 

@@ -89,8 +89,6 @@ class CMaze : public Engine::MiniGame {
   // What a press does besides the button: a step toward the point, and the
   // button counts as held.
   void Step(int x, int y);
-  int HalfHeight(const Engine::KelObject* object) const;
-  void DrawAt(Engine::Graphics& g, Engine::KelObject* object, float x, float y);
   void DrawFigure(Engine::Graphics& g, int cell);
 
   bool badPlanReported_ = false;

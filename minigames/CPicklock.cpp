@@ -23,13 +23,6 @@ CPicklock::CPicklock(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHos
   pick->y = kPickRestY;
 }
 
-int CPicklock::HalfWidth(const Engine::KelObject* object) const {
-  return scene ? scene->GetFrameWidth(object->frame) / 2 : 0;
-}
-int CPicklock::HalfHeight(const Engine::KelObject* object) const {
-  return scene ? scene->GetFrameHeight(object->frame) / 2 : 0;
-}
-
 // Whole steps of 30 pixels, counted toward zero: 29 pixels lift nothing.
 float CPicklock::LevelOfLift(int lift) {
   return std::clamp(static_cast<float>(-lift / kLevelStep) + kRestLevel, kTopLevel, kRestLevel);
@@ -89,19 +82,19 @@ void CPicklock::Update(float dt) {
     if (bar == held || state[bar] == code[bar]) continue;
     fallSpeed += dt * 0.1f;
     Engine::KelObject* object = bars[bar];
-    object->y = std::min(object->y + fallSpeed, static_cast<float>(bottomLimit - HalfHeight(object)));
+    object->y = std::min(object->y + fallSpeed, static_cast<float>(bottomLimit - HalfFrameHeight(object)));
   }
   if (std::equal(std::begin(state), std::end(state), std::begin(code))) Solve();
   if (held >= 0) {
     Engine::KelObject* object = bars[held];
-    const float target = level[held] * kLevelStep + kLevelBase - HalfHeight(object);
+    const float target = level[held] * kLevelStep + kLevelBase - HalfFrameHeight(object);
     object->y += (target - object->y) * dt * 0.1f;
   }
   float targetX = kPickRestX, targetY = kPickRestY;
   if (held >= 0) {
     const Engine::KelObject* bar = bars[held];
-    targetX = bar->x - HalfWidth(pick);
-    targetY = HalfHeight(pick) + bar->y + HalfHeight(bar) - kPickLift;
+    targetX = bar->x - HalfFrameWidth(pick);
+    targetY = HalfFrameHeight(pick) + bar->y + HalfFrameHeight(bar) - kPickLift;
   }
   pick->x += (targetX - pick->x) * dt * 0.1f;
   pick->y += (targetY - pick->y) * dt * 0.1f;

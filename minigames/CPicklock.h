@@ -60,8 +60,4 @@ class CPicklock : public Engine::MiniGame {
   // kBars once every bar has been set: no bar is up.
   int current = 0;
   float slidePause = 0;
-
- private:
-  int HalfWidth(const Engine::KelObject* object) const;
-  int HalfHeight(const Engine::KelObject* object) const;
 };

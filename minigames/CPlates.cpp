@@ -126,10 +126,7 @@ int CPlates::PlatesInPlace() const {
 
 void CPlates::DrawPlate(Engine::Graphics& g, int colour, float x, float y) {
   if (colour < 0 || colour > 2) return;
-  Engine::KelObject* picture = plates[colour];
-  picture->x = x;
-  picture->y = y;
-  picture->Draw(g, nullptr, nullptr);
+  DrawAt(g, plates[colour], x, y);
 }
 
 void CPlates::Draw(Engine::Graphics& g) {

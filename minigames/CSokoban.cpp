@@ -86,10 +86,8 @@ int CSokoban::CellScreenY(int cell) const {
   return IsoCellY(cell % gridWidth, cell / gridWidth, tileHeight, originY);
 }
 
-int CSokoban::HalfHeight(const KelObject* object) const { return scene ? scene->GetFrameHeight(object->frame) / 2 : 0; }
-
 int CSokoban::ArrowY(int cell, int direction) const {
-  return CellScreenY(cell) - HalfHeight(arrows[direction]) - kArrowLift;
+  return CellScreenY(cell) - HalfFrameHeight(arrows[direction]) - kArrowLift;
 }
 
 std::vector<int> CSokoban::DrawingOrder() const { return BackToFrontOrder(gridWidth, gridHeight); }
@@ -212,31 +210,26 @@ void CSokoban::EndMove() {
   if (IsSolved()) ClearArrows();
 }
 
-void CSokoban::DrawAt(Engine::Graphics& g, KelObject* object, float x, float y) {
-  object->x = x;
-  object->y = y;
-  object->Draw(g, nullptr, nullptr);
-}
-
 void CSokoban::DrawCell(Engine::Graphics& g, int index) {
   Cell& cell = cells[index];
   const int x = cell.screenX, y = cell.screenY;
   for (int n = 0; n < 4; ++n)
-    if (cell.place[n] && !cell.box[n]) DrawAt(g, places[n], x, y - HalfHeight(places[n]) - kPlaceLift);
+    if (cell.place[n] && !cell.box[n]) DrawAt(g, places[n], x, y - HalfFrameHeight(places[n]) - kPlaceLift);
   const float along = 1 - progress;
   for (int n = 0; n < 4; ++n) {
     if (cell.box[n]) {
-      if (!cell.place[n]) DrawAt(g, boxFrames[n], x, y - HalfHeight(places[n]) - kPlaceLift);
+      if (!cell.place[n]) DrawAt(g, boxFrames[n], x, y - HalfFrameHeight(places[n]) - kPlaceLift);
       if (!MoveRunning() || (index != boxSource && index != boxTarget)) {
-        DrawAt(g, boxes[n], x, y - HalfHeight(boxes[n]));
+        DrawAt(g, boxes[n], x, y - HalfFrameHeight(boxes[n]));
       } else if ((index == boxSource && progress > 0.5f) || (index == boxTarget && progress <= 0.5f)) {
         const int to = boxTarget >= 0 ? boxTarget : boxSource;
         const float xs = CellScreenX(boxSource), ys = CellScreenY(boxSource);
         const float xt = CellScreenX(to), yt = CellScreenY(to);
-        DrawAt(g, boxes[n], xs + (xt - xs) * along + kSlidingBoxShift, ys + (yt - ys) * along - HalfHeight(boxes[n]));
+        DrawAt(g, boxes[n], xs + (xt - xs) * along + kSlidingBoxShift,
+               ys + (yt - ys) * along - HalfFrameHeight(boxes[n]));
       }
     }
-    if (cell.obstacle[n]) DrawAt(g, obstacles[n], x, y - HalfHeight(obstacles[n]));
+    if (cell.obstacle[n]) DrawAt(g, obstacles[n], x, y - HalfFrameHeight(obstacles[n]));
   }
   if (cell.figure) DrawFigure(g, index);
 }
@@ -246,7 +239,7 @@ void CSokoban::DrawFigure(Engine::Graphics& g, int index) {
   KelObject* stride = walk[0][set];
   KelObject* step = walk[1][set];
   KelObject* standing = walk[2][set];
-  const int lift = HalfHeight(stride) + kFigureLift;
+  const int lift = HalfFrameHeight(stride) + kFigureLift;
   const Cell& cell = cells[index];
   if (!MoveRunning()) {
     standing->alpha = 255;

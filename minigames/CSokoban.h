@@ -106,9 +106,6 @@ class CSokoban : public Engine::MiniGame {
   void EndMove();
   bool AllPlaced() const;
   void ClearArrows();
-  // Half the height of the object's current frame.
-  int HalfHeight(const Engine::KelObject* object) const;
-  void DrawAt(Engine::Graphics& g, Engine::KelObject* object, float x, float y);
   void DrawCell(Engine::Graphics& g, int index);
   void DrawFigure(Engine::Graphics& g, int index);
 

@@ -45,8 +45,5 @@ void CTVPanelPuzzle::MouseDown(int x, int y, int) {
   while (clicked->angle > 360) clicked->angle -= 360;
   if (!OnSetting()) return;
   // The first time counts as the board's solution; later ones repeat it.
-  if (IsSolved())
-    RunAction("SOLVED");
-  else
-    Solve();
+  SolveEveryTime();
 }

@@ -60,10 +60,7 @@ void CWeightsPuzzle::MouseUp(int, int, int) {
   dragged = nullptr;
   if (!InBands()) return;
   // The first release in the bands is the board's solution; later ones repeat it.
-  if (IsSolved())
-    RunAction("SOLVED");
-  else
-    Solve();
+  SolveEveryTime();
 }
 
 void CWeightsPuzzle::Update(float dt) { soundPause -= dt * 0.01f; }

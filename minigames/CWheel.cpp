@@ -104,9 +104,7 @@ void CWheel::Draw(Engine::Graphics& g) {
     // A turned picture is drawn as a quad, which leaves out invisible
     // objects: the handle would never show. Off the pointer it is drawn all
     // the same, and stays invisible for the hit test.
-    handle->invisible = false;
-    handle->Draw(g, nullptr, nullptr);
-    handle->invisible = true;
+    DrawEvenIfInvisible(g, handle);
   }
   cover->Draw(g, nullptr, nullptr);
 }

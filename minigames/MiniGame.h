@@ -81,6 +81,8 @@ class MiniGame : public CEventListener {
   uint32_t AlphaAt(KelObject* object, int boardX, int boardY);
   // The object under a screen point (KelFile::FindObjectAt), null when none.
   KelObject* ObjectAt(int x, int y, int searchSize, int threshold);
+  // The scene's object of that index, null outside its list.
+  KelObject* ObjectAtIndex(int index) const;
   // The scene offset taken off a screen point: the board's own coordinates.
   int BoardX(int x) const;
   int BoardY(int y) const;
@@ -96,6 +98,10 @@ class MiniGame : public CEventListener {
 
   // Marks the board solved and runs SOLVED unless it ran already.
   void Solve();
+  // For boards whose solution is reached again and told again each time:
+  // the first time is Solve's one run (none more after a skip reported it),
+  // every later one runs SOLVED once more.
+  void SolveEveryTime();
   // The INIT item's action of that name, every time; false when there is none.
   bool RunAction(const std::string& actionName) { return host_->RunInitAction(actionName); }
 
@@ -120,6 +126,16 @@ class MiniGame : public CEventListener {
   // The object drawn once more over the board, additively at that alpha: the
   // glow of a picked piece. Its own alpha and additive flag are put back.
   static void DrawGlow(Graphics& g, KelObject* object, float alpha);
+  // A piece the board draws itself, moved to that point of the board first.
+  static void DrawAt(Graphics& g, KelObject* object, float x, float y);
+  // Drawn with its invisible flag lifted for this drawing only: an object
+  // kept invisible still takes its clicks while the scene leaves it out, and
+  // a turned or scaled picture is drawn as a quad, which leaves out invisible
+  // objects.
+  static void DrawEvenIfInvisible(Graphics& g, KelObject* object);
+  // Half the size of the object's current frame; 0 without a scene.
+  int HalfFrameWidth(const KelObject* object) const;
+  int HalfFrameHeight(const KelObject* object) const;
   // The glow's pulse most pick-two boards use: |sin(clock x 5) x 150|.
   static float PulseAlpha(float clock);
   // Drawing limited to the board's rectangle from the scene's offset (a
