@@ -34,14 +34,12 @@ CComputer::CComputer(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHos
   deniedLight_ = BindHidden("AD");
   badge_ = BindHidden("BADGE");
   noPanel_ = BindHidden("NO_PANEL");
+  off_ = scene ? scene->FindObject("OFF") : nullptr;
   for (int& entry : table_) entry = RandomBelow(10);
   for (int k = 0; k < kPlantedCount; ++k) table_[kPlantedEntries[k]] = kBombCode[static_cast<size_t>(k)];
 }
 
-bool CComputer::IsOff() const {
-  const KelObject* cover = scene ? scene->FindObject("OFF") : nullptr;
-  return cover && !cover->hidden;
-}
+bool CComputer::IsOff() const { return off_ && !off_->hidden; }
 
 int CComputer::RevealedEntries() const {
   if (!IsSolved()) return 0;

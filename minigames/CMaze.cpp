@@ -26,9 +26,6 @@ constexpr int kAimReach = 64 * 64;
 // The fog clears within this many cells of the figure.
 constexpr float kClearRadius = 5;
 
-constexpr int kColumnStep[4] = {-1, 0, 1, 0};
-constexpr int kRowStep[4] = {0, -1, 0, 1};
-
 }  // namespace
 
 CMaze::CMaze(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost> host)
@@ -42,12 +39,7 @@ CMaze::CMaze(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost> host)
   okButton = Bind("OK");
 }
 
-int CMaze::Neighbour(int cell, int direction) const {
-  if (cell < 0 || cell >= static_cast<int>(cells.size()) || direction < 0 || direction > 3) return -1;
-  const int column = cell % columns + kColumnStep[direction], row = cell / columns + kRowStep[direction];
-  if (column < 0 || column >= columns || row < 0 || row >= rows) return -1;
-  return row * columns + column;
-}
+int CMaze::Neighbour(int cell, int direction) const { return IsoNeighbour(cell, direction, columns, rows); }
 
 int CMaze::CellScreenX(int cell) const {
   return columns < 1 ? originX : IsoCellX(cell % columns, cell / columns, tileWidth, originX);
@@ -65,6 +57,7 @@ void CMaze::BuildMazeMap() {
   figureCell = -1;
   cells.clear();
   columns = rows = 0;
+  drawingOrder_.clear();
   if (!scene) return;
   scene->LoadImages();
   const int width = scene->GetFrameWidth(map->frame), height = scene->GetFrameHeight(map->frame);
@@ -78,6 +71,7 @@ void CMaze::BuildMazeMap() {
   }
   columns = width;
   rows = height;
+  drawingOrder_ = BackToFrontOrder(columns, rows);
   cells.resize(static_cast<size_t>(count));
   Engine::Image* atlas = scene->atlas.get();
   for (int row = 0; row < rows; ++row)
@@ -234,11 +228,10 @@ void CMaze::Draw(Engine::Graphics& g) {
   if (rebuild) BuildMazeMap();
   DrawBoard(g);
   if (figureCell < 0 || !scene) return;
-  const std::vector<int> order = BackToFrontOrder(columns, rows);
   const int X = CellScreenX(figureCell), Y = CellScreenY(figureCell);
   g.SetClipRect(Engine::TruncateToInt(X - 40 + scene->offsetX), Engine::TruncateToInt(Y - 100 + scene->offsetY), 80,
                 100);
-  for (int n : order) {
+  for (int n : drawingOrder_) {
     Cell& cell = cells[n];
     const int x = CellScreenX(n), y = CellScreenY(n);
     if (x < X - 90 || x > X + 130 || y < Y - 150 || y > Y + 100) continue;
@@ -249,7 +242,7 @@ void CMaze::Draw(Engine::Graphics& g) {
   }
   front->Draw(g, nullptr, nullptr);
   ClipToScreen(g);
-  for (int n : order) {
+  for (int n : drawingOrder_) {
     Cell& cell = cells[n];
     cell.screenX = CellScreenX(n);
     cell.screenY = CellScreenY(n);

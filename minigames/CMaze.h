@@ -92,4 +92,7 @@ class CMaze : public Engine::MiniGame {
   void DrawFigure(Engine::Graphics& g, int cell);
 
   bool badPlanReported_ = false;
+  // The cells back to front (BackToFrontOrder), worked out with the cells:
+  // the grid keeps its shape until it is built again.
+  std::vector<int> drawingOrder_;
 };

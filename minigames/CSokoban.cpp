@@ -59,22 +59,7 @@ CSokoban::CSokoban(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost>
   okButton = Bind("OK");
 }
 
-int CSokoban::Neighbour(int cell, int direction) const {
-  if (cell < 0 || cell >= static_cast<int>(cells.size()) || gridWidth < 1) return -1;
-  const int column = cell % gridWidth, row = cell / gridWidth;
-  switch (direction) {
-    case 0:
-      return column > 0 ? cell - 1 : -1;
-    case 1:
-      return row > 0 ? cell - gridWidth : -1;
-    case 2:
-      return column + 1 < gridWidth ? cell + 1 : -1;
-    case 3:
-      return row + 1 < gridHeight ? cell + gridWidth : -1;
-    default:
-      return -1;
-  }
-}
+int CSokoban::Neighbour(int cell, int direction) const { return IsoNeighbour(cell, direction, gridWidth, gridHeight); }
 
 int CSokoban::CellScreenX(int cell) const {
   if (gridWidth < 1) return originX;
@@ -99,6 +84,7 @@ void CSokoban::BuildGrid() {
   figureCell = -1;
   cells.clear();
   gridWidth = gridHeight = 0;
+  drawingOrder_.clear();
   if (!scene) return;
   scene->LoadImages();
   Engine::Image* atlas = scene->atlas.get();
@@ -110,6 +96,7 @@ void CSokoban::BuildGrid() {
   }
   gridWidth = width;
   gridHeight = height;
+  drawingOrder_ = DrawingOrder();
   cells.resize(static_cast<size_t>(width) * height);
   KelObject* const obstacleMarkers[4] = {mapBlock, mapStatue1, mapStatue2, mapChest};
   for (int row = 0; row < height; ++row)
@@ -266,8 +253,7 @@ void CSokoban::DrawFigure(Engine::Graphics& g, int index) {
 void CSokoban::Draw(Engine::Graphics& g) {
   if (rebuildNeeded) BuildGrid();
   DrawBoard(g);
-  const std::vector<int> order = DrawingOrder();
-  for (int index : order) {
+  for (int index : drawingOrder_) {
     cells[index].screenX = CellScreenX(index);
     cells[index].screenY = CellScreenY(index);
     DrawCell(g, index);
@@ -275,7 +261,7 @@ void CSokoban::Draw(Engine::Graphics& g) {
   front->Draw(g, nullptr, nullptr);
   front1->Draw(g, nullptr, nullptr);
   const int pulse = Engine::TruncateToInt(std::sin(8 * elapsed) * 50 + 205);
-  for (int index : order) {
+  for (int index : drawingOrder_) {
     const int d = cells[index].arrow;
     if (d < 0 || d > 3) continue;
     DrawAt(g, arrows[d], cells[index].screenX, ArrowY(index, d));
@@ -294,7 +280,7 @@ void CSokoban::MouseDown(int x, int y, int) {
     Sound("BUTTON");
     buttonPressed = true;
   }
-  for (int index : DrawingOrder()) {
+  for (int index : drawingOrder_) {
     const int d = cells[index].arrow;
     if (d < 0 || d > 3) continue;
     KelObject* arrow = arrows[d];

@@ -110,4 +110,7 @@ class CSokoban : public Engine::MiniGame {
   void DrawFigure(Engine::Graphics& g, int index);
 
   bool smallGridReported_ = false;
+  // DrawingOrder of the grid as built: it keeps its shape until it is built
+  // again.
+  std::vector<int> drawingOrder_;
 };
