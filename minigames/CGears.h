@@ -42,8 +42,6 @@ class CGears : public Engine::MiniGame {
   struct Rod {
     Engine::KelObject* object = nullptr;
     Gear* gear = nullptr;
-    bool usable = true;
-    float phase = 0;
   };
 
   CGears(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost> host);

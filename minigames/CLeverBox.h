@@ -31,10 +31,6 @@ class CLeverBox : public LeverGateBoard {
   std::string GetHelpText() override;
   bool MoveLever(int a, int direction) override;
 
-  // Where the lever picture of lever n stands at rest now, in the board's
-  // coordinates.
-  int LeverX(int n) const;
-  int LeverY(int n) const;
   bool MiddleFitted() const;
 
   Engine::KelObject* handles[4];  // "HANDLER0", "HANDLER90", "HANDLER180", "HANDLER270"

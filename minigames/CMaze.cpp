@@ -167,7 +167,6 @@ void CMaze::MouseUp(int, int, int) {
 }
 
 void CMaze::Update(float dt) {
-  clock += dt * 0.01f;
   const float s = dt * kStepSpeed;
   if (held) {
     repeatTimer -= s;

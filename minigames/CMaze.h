@@ -61,7 +61,6 @@ class CMaze : public Engine::MiniGame {
   int CellScreenY(int cell) const;
   bool Walking() const { return walkTimer > 0; }
 
-  float clock = 0;  // seconds
   int targetCell = -1, sourceCell = -1;
   int figureColumn = 0, figureRow = 0;
   bool open[4] = {false, false, false, false};

@@ -60,7 +60,6 @@ void CNet::UpdateEffect(Engine::Graphics&) {
 
 void CNet::Update(float dt) {
   if (IsSolved() || !scene) return;
-  clock += dt * 0.01f;
   if (pulseTimer > 0) {
     pulseTimer -= dt * 0.01f;
     if (pulseTimer <= 0) ResetTint(pulsingRope);

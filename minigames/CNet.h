@@ -32,7 +32,6 @@ class CNet : public Engine::MiniGame {
   // Whether a rope not yet hidden lies over the scene's object `index`.
   bool IsCovered(int index) const;
 
-  float clock = 0;  // seconds
   float pulseTimer = 0;
   int pulsingRope = -1;  // scene object index
 

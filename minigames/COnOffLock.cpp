@@ -43,11 +43,6 @@ void COnOffLock::Press(int n) {
 
 bool COnOffLock::Locked() const { return IsSolved() || chain->hidden; }
 
-void COnOffLock::MouseMove(int x, int y) {
-  mouseX = x;
-  mouseY = y;
-}
-
 void COnOffLock::MouseDown(int x, int y, int) {
   if (Locked()) return;
   const int n = ButtonNumber(ObjectAt(x, y, 0, 0), "B");

@@ -37,14 +37,11 @@ void CPicklock::MouseDown(int x, int y, int) {
   Sound("metalbar_click");
   held = current;
   level[held] = kRestLevel;
-  pressX = x;
   pressY = y;
   fallSpeed = 0;
 }
 
-void CPicklock::MouseMove(int x, int y) {
-  mouseX = x;
-  mouseY = y;
+void CPicklock::MouseMove(int, int y) {
   if (held >= 0) {
     const float lifted = LevelOfLift(pressY - y);
     if (lifted != level[held] && slidePause < 0) {
@@ -74,7 +71,6 @@ void CPicklock::MouseUp(int, int, int) {
 
 void CPicklock::Update(float dt) {
   if (IsSolved()) return;
-  clock += dt * 0.01f;
   slidePause -= dt * 0.01f;
   // One speed for every falling bar, growing with each of them until the
   // next mouse event: so the bars were tuned.

@@ -43,10 +43,7 @@ class CPicklock : public Engine::MiniGame {
   // What a release at the level leaves the bar at: -1 at rest.
   static int StateOfLevel(float level);
 
-  int mouseX = 0, mouseY = 0;
-  float clock = 0;  // seconds
-  int pressX = 0, pressY = 0;
-  int topLimit = 60;
+  int pressY = 0;
   int bottomLimit = 360;  // the lowest bar bottom
   float fallSpeed = 0;
   int code[kBars] = {3, 1, 2, 0, 2};

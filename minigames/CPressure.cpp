@@ -126,9 +126,6 @@ void CPressure::DrawOverlay(Engine::Graphics& g) {
 
 bool CPressure::SkipAllowed() { return !wheels[2]->invisible; }
 
-// The needles swing back and the float runs out as after a solution.
-bool CPressure::Skip() { return MiniGame::Skip(); }
-
 std::string CPressure::GetHelpText() {
   return wheels[2]->invisible ? std::string() : HelpText("PRESSURE_INSTRUCTIONS");
 }

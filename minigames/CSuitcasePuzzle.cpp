@@ -50,11 +50,6 @@ bool CSuitcasePuzzle::IsOpen() const {
   return true;
 }
 
-void CSuitcasePuzzle::MouseMove(int x, int y) {
-  pointerX = BoardX(x);
-  pointerY = BoardY(y);
-}
-
 void CSuitcasePuzzle::MouseDown(int x, int y, int) {
   if (IsTurning()) return;
   const int dial = DialAt(BoardX(x), BoardY(y));

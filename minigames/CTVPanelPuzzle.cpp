@@ -22,11 +22,6 @@ CTVPanelPuzzle::CTVPanelPuzzle(Engine::KelFile* board, std::unique_ptr<Engine::M
   closed = Bind("CLOSED");
 }
 
-void CTVPanelPuzzle::MouseMove(int x, int y) {
-  pointerX = x;
-  pointerY = y;
-}
-
 bool CTVPanelPuzzle::OnSetting() const {
   for (int n = 0; n < kDials; ++n)
     if (Engine::TruncateToInt(dials[n]->angle) != kSetting[n]) return false;

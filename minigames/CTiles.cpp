@@ -106,7 +106,6 @@ void CTiles::Update(float dt) {
     Skip();
     return;
   }
-  elapsed += dt * 0.01f;
   PlaceTiles();
   if (!IsMoving()) return;
   progress += dt * kSlideSpeed;

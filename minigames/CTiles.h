@@ -49,7 +49,6 @@ class CTiles : public Engine::MiniGame {
   bool IsMoving() const { return movingCell >= 0; }
 
   Cell cells[kCells];
-  float elapsed = 0;  // seconds
   int movingCell = -1, targetCell = -1;
   float progress = 0;  // 0 to 1 along a slide
 

@@ -50,7 +50,6 @@ class CTokenSwap1 : public Engine::MiniGame {
 
   Cell cells[kCells];
   int selectedRow = -1, selectedColumn = -1;
-  float elapsed = 0;  // seconds
   bool movedLastFrame = false;
   Engine::KelObject* pictures[kSize];
   Engine::KelObject* selection;

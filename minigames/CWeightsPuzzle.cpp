@@ -44,9 +44,8 @@ void CWeightsPuzzle::MouseDown(int x, int y, int) {
   if (dragged) pointerY = y;
 }
 
-void CWeightsPuzzle::MouseMove(int x, int y) {
+void CWeightsPuzzle::MouseMove(int, int y) {
   const int previousY = pointerY;
-  pointerX = x;
   pointerY = y;
   if (!dragged) return;
   dragged->y = std::clamp(dragged->y + static_cast<float>(y - previousY), kTop, kBottom);

@@ -34,7 +34,7 @@ class CWeightsPuzzle : public Engine::MiniGame {
   // Every weight strictly inside its band.
   bool InBands() const;
 
-  int pointerX = 0, pointerY = 0;
+  int pointerY = 0;
   Engine::KelObject* dragged = nullptr;
   float soundPause = 0;  // seconds until the next click sound may play
   // "14", "23", "28", "31".

@@ -33,7 +33,7 @@ CWheel::CWheel(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost> hos
   const float out[kSlots] = {1, 0, 1, 0, 1, 1, 0, 0};
   for (int i = 0; i < kSlots; ++i) {
     Slot& slot = slots[i];
-    slot.big = slot.homeBig = big[i];
+    slot.big = big[i];
     slot.value = slot.target = slot.home = out[i];
   }
   const int turns = RandomBelow(4) + 2;
@@ -67,7 +67,6 @@ bool CWheel::AtHome() const {
 }
 
 void CWheel::Update(float dt) {
-  elapsed += dt * 0.01f;
   if (targetAngle > angle) {
     angle += dt;
     if (angle > targetAngle) {

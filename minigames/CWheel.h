@@ -29,7 +29,6 @@ class CWheel : public Engine::MiniGame {
     float value = 0;  // 1: pushed out, 0: pulled in
     float target = 0;
     float home = 0;
-    bool homeBig = false;
   };
 
   CWheel(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost> host);
@@ -54,7 +53,6 @@ class CWheel : public Engine::MiniGame {
   Engine::KelObject* centre;
   Engine::KelObject* handle;
   Engine::KelObject* cover;
-  float elapsed = 0;  // seconds
   float angle = 0, targetAngle = 0;
 
  private:

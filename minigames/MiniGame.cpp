@@ -1,5 +1,6 @@
 #include "minigames/MiniGame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -189,6 +190,11 @@ void MiniGame::DrawGlow(Graphics& g, KelObject* object, float alpha) {
   object->Draw(g, nullptr, nullptr);
   object->additive = additiveBefore;
   object->alpha = alphaBefore;
+}
+
+float MiniGame::Approach(float value, float goal, float step) {
+  if (value < goal) return std::min(value + step, goal);
+  return std::max(value - step, goal);
 }
 
 float MiniGame::PulseAlpha(float clock) { return std::fabs(std::sin(clock * 5) * 150); }

@@ -143,6 +143,9 @@ class MiniGame : public CEventListener {
   void ClipToBoard(Graphics& g, int width, int height) const;
   static void ClipToScreen(Graphics& g);
 
+  // The value moved toward its goal by at most step, stopping on it.
+  static float Approach(float value, float goal, float step);
+
   // rand() % count from the engine's generator, always drawing one value;
   // 0 for a count below 1 (a board without objects).
   static int RandomBelow(int count);
