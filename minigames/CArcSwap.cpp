@@ -49,11 +49,6 @@ CArcSwap::CArcSwap(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost>
     }
 }
 
-KelObject* CArcSwap::ObjectAtIndex(int index) const {
-  if (!scene || index < 0 || index >= static_cast<int>(scene->objects.size())) return nullptr;
-  return scene->objects[static_cast<size_t>(index)].get();
-}
-
 bool CArcSwap::IsPiece(const KelObject* object) {
   if (!object || object->name.size() != 9 || !NameStartsWith(object, "piece_") || object->name[7] != '_') return false;
   const char slot = object->name[kSlotCharacter], ring = object->name[kRingCharacter];
@@ -126,7 +121,7 @@ void CArcSwap::MouseDown(int x, int y, int) {
   if (done) Solve();
 }
 
-bool CArcSwap::CanSkip() { return !IsSolved(); }
+bool CArcSwap::SkipAllowed() { return true; }
 
 // The pick's glow goes out; the arcs then turn home by themselves.
 bool CArcSwap::Skip() {

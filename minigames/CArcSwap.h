@@ -21,7 +21,7 @@ class CArcSwap : public Engine::MiniGame {
   void Update(float dt) override;
   void Draw(Engine::Graphics& g) override;
   void MouseDown(int x, int y, int button) override;
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   bool Skip() override;
   std::string GetHelpText() override;
 
@@ -39,7 +39,4 @@ class CArcSwap : public Engine::MiniGame {
 
   int firstPick = -1;  // scene object index
   float clock = 0;     // seconds
-
- private:
-  Engine::KelObject* ObjectAtIndex(int index) const;
 };

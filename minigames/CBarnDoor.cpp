@@ -93,7 +93,7 @@ void CBarnDoor::MouseUp(int x, int y, int) {
   if (std::abs(x - pressX) > kSlideSoundDistance || std::abs(y - pressY) > kSlideSoundDistance) Sound("slide");
 }
 
-bool CBarnDoor::CanSkip() { return !Finished() && !IsSolved(); }
+bool CBarnDoor::SkipAllowed() { return !Finished(); }
 
 // The instructions stay as long as the board takes input.
 std::string CBarnDoor::GetHelpText() {

@@ -104,17 +104,10 @@ std::string CBomb::CountdownText() const {
   return Engine::StrFormat("%02d:%02d", TruncateToInt(countdown / 60), TruncateToInt(countdown) % 60);
 }
 
-void CBomb::DrawPiece(Engine::Graphics& g, KelObject* object) {
-  const bool invisible = object->invisible;
-  object->invisible = false;
-  object->Draw(g, nullptr, nullptr);
-  object->invisible = invisible;
-}
-
-void CBomb::DrawAt(Engine::Graphics& g, KelObject* object, float x, float y) {
+void CBomb::DrawPieceAt(Engine::Graphics& g, KelObject* object, float x, float y) {
   object->x = x;
   object->y = y;
-  DrawPiece(g, object);
+  DrawEvenIfInvisible(g, object);
 }
 
 void CBomb::Draw(Engine::Graphics& g) {
@@ -122,12 +115,12 @@ void CBomb::Draw(Engine::Graphics& g) {
     for (int place = 0; place < kPlaces; ++place) {
       const float x = codeAnchor->x - 40 + 11 * place;
       if (code[place] < 0)
-        DrawAt(g, smallUnder, x, codeAnchor->y + 10);
+        DrawPieceAt(g, smallUnder, x, codeAnchor->y + 10);
       else
-        DrawAt(g, smallDigits[code[place]], x, codeAnchor->y);
+        DrawPieceAt(g, smallDigits[code[place]], x, codeAnchor->y);
     }
   } else if (IsOdd(clock * 4)) {
-    DrawPiece(g, clock < kWellDoneSeconds ? wellDone : laughter);
+    DrawEvenIfInvisible(g, clock < kWellDoneSeconds ? wellDone : laughter);
   }
 
   const std::string text = CountdownText();
@@ -141,8 +134,8 @@ void CBomb::Draw(Engine::Graphics& g) {
     } else if (c >= '0' && c <= '9') {
       piece = digits[c - '0'];
     }
-    if (piece && !blinkedOut) DrawAt(g, piece, static_cast<float>(pen), timerAnchor->y);
+    if (piece && !blinkedOut) DrawPieceAt(g, piece, static_cast<float>(pen), timerAnchor->y);
     pen += (i == 1 || i == 2) ? 20 : 26;
   }
-  DrawPiece(g, newspaper);
+  DrawEvenIfInvisible(g, newspaper);
 }

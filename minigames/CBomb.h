@@ -49,7 +49,7 @@ class CBomb : public Engine::MiniGame {
  private:
   void ClearCode() { code.fill(-1); }
   // Every object of the board is drawn by the puzzle while the scene leaves
-  // it out: the flag that keeps it from the scene is lifted for the drawing.
-  static void DrawAt(Engine::Graphics& g, Engine::KelObject* object, float x, float y);
-  static void DrawPiece(Engine::Graphics& g, Engine::KelObject* object);
+  // it out: the flag that keeps it from the scene is lifted for the drawing
+  // (DrawEvenIfInvisible), here at that point of the board.
+  static void DrawPieceAt(Engine::Graphics& g, Engine::KelObject* object, float x, float y);
 };

@@ -51,7 +51,7 @@ void CBookSwap::MouseDown(int x, int y, int) {
   if (HighlightAndCheck(-1)) Solve();
 }
 
-bool CBookSwap::CanSkip() { return !IsSolved(); }
+bool CBookSwap::SkipAllowed() { return true; }
 
 // Every book home, and none left lit.
 bool CBookSwap::Skip() {

@@ -20,7 +20,7 @@ class CBookSwap : public Engine::MiniGame {
   CBookSwap(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost> host);
 
   void MouseDown(int x, int y, int button) override;
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   bool Skip() override;
   std::string GetHelpText() override;
 

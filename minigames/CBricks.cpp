@@ -148,6 +148,6 @@ void CBricks::Draw(Engine::Graphics& g) {
   if (glow) DrawGlow(g, glow, std::sin(clock * 5) * 127 + 128);
 }
 
-bool CBricks::CanSkip() { return Active() && !IsSolved(); }
+bool CBricks::SkipAllowed() { return Active(); }
 
 std::string CBricks::GetHelpText() { return Active() ? HelpText("BRICKS_INSTRUCTIONS") : std::string(); }

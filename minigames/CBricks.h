@@ -29,7 +29,7 @@ class CBricks : public Engine::MiniGame {
   void MouseMove(int x, int y) override;
   void MouseDown(int x, int y, int button) override;
   void MouseUp(int x, int y, int button) override;
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   std::string GetHelpText() override;
 
   // Every object back at its load position; the bricks marked and made invisible.

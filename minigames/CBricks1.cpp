@@ -110,6 +110,6 @@ void CBricks1::MouseUp(int x, int y, int) {
   if (std::abs(x - pressX) > kSlideSoundDistance || std::abs(y - pressY) > kSlideSoundDistance) Sound("metalslide1");
 }
 
-bool CBricks1::CanSkip() { return Active() && !IsSolved(); }
+bool CBricks1::SkipAllowed() { return Active(); }
 
 std::string CBricks1::GetHelpText() { return Active() ? HelpText("BRICKS1_INSTRUCTIONS") : std::string(); }

@@ -107,6 +107,6 @@ void CBugPuzzle::Turn(float dt, bool judge) {
   if (judge && !moving && AllRight()) Solve();
 }
 
-bool CBugPuzzle::CanSkip() { return !IsSolved(); }
+bool CBugPuzzle::SkipAllowed() { return true; }
 
 std::string CBugPuzzle::GetHelpText() { return HelpText("BUG_PUZZLE_INSTRUCTIONS"); }

@@ -22,7 +22,7 @@ class CBugPuzzle : public Engine::MiniGame {
   void Update(float dt) override;
   void MouseMove(int x, int y) override;
   void MouseDown(int x, int y, int button) override;
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   std::string GetHelpText() override;
 
   // Joints 0 to 5 are the lower segments "Leg_1_1" to "Leg_1_6", hanging

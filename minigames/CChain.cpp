@@ -121,6 +121,6 @@ void CChain::MouseUp(int, int, int) {
   if (!IsSolved()) ResetKey();
 }
 
-bool CChain::CanSkip() { return !IsSolved(); }
+bool CChain::SkipAllowed() { return true; }
 
 std::string CChain::GetHelpText() { return HelpText("CHAIN_INSTRUCTIONS"); }

@@ -130,6 +130,6 @@ void CColorSpiders::Update(float dt) {
   spider->angle = kFullTurn - (from.angle + (to.angle - from.angle) * p);
 }
 
-bool CColorSpiders::CanSkip() { return !IsSolved(); }
+bool CColorSpiders::SkipAllowed() { return true; }
 
 std::string CColorSpiders::GetHelpText() { return HelpText("COLOR_SPIDERS"); }

@@ -37,7 +37,7 @@ class CColorSpiders : public Engine::MiniGame {
 
   void Update(float dt) override;
   void MouseDown(int x, int y, int button) override;
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   std::string GetHelpText() override;
 
   const Place& PlaceAt(int place) const { return places_[place]; }

@@ -134,7 +134,7 @@ void CColorSwap::Draw(Engine::Graphics& g) {
   glass_->Draw(g, nullptr, nullptr);
 }
 
-bool CColorSwap::CanSkip() { return !IsSolved(); }
+bool CColorSwap::SkipAllowed() { return true; }
 
 bool CColorSwap::Skip() {
   // A skipped window keeps its colours, and nothing of it glows on.

@@ -34,14 +34,12 @@ CComputer::CComputer(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHos
   deniedLight_ = BindHidden("AD");
   badge_ = BindHidden("BADGE");
   noPanel_ = BindHidden("NO_PANEL");
+  off_ = scene ? scene->FindObject("OFF") : nullptr;
   for (int& entry : table_) entry = RandomBelow(10);
   for (int k = 0; k < kPlantedCount; ++k) table_[kPlantedEntries[k]] = kBombCode[static_cast<size_t>(k)];
 }
 
-bool CComputer::IsOff() const {
-  const KelObject* cover = scene ? scene->FindObject("OFF") : nullptr;
-  return cover && !cover->hidden;
-}
+bool CComputer::IsOff() const { return off_ && !off_->hidden; }
 
 int CComputer::RevealedEntries() const {
   if (!IsSolved()) return 0;
@@ -96,12 +94,6 @@ void CComputer::Update(float dt) {
   if (acceptedTimer_ <= 0) return;
   acceptedTimer_ -= dt * 0.01f;
   if (acceptedTimer_ <= 0) Solve();
-}
-
-void CComputer::DrawAt(Engine::Graphics& g, KelObject* object, float x, float y) {
-  object->x = x;
-  object->y = y;
-  object->Draw(g, nullptr, nullptr);
 }
 
 void CComputer::Draw(Engine::Graphics& g) {

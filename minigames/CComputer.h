@@ -53,7 +53,6 @@ class CComputer : public Engine::MiniGame {
 
  private:
   void Refuse();
-  void DrawAt(Engine::Graphics& g, Engine::KelObject* object, float x, float y);
 
   Engine::KelObject* digits_[10];
   Engine::KelObject* frames_[3];
@@ -64,6 +63,9 @@ class CComputer : public Engine::MiniGame {
   Engine::KelObject* deniedLight_;
   Engine::KelObject* badge_;
   Engine::KelObject* noPanel_;
+  // The cover "OFF", looked up once since a board keeps its objects; null
+  // on a board without one.
+  const Engine::KelObject* off_;
   int entered_[kCodeLength] = {0, 0, 0, 0};
   int count_ = 0;
   float deniedTimer_ = 0;

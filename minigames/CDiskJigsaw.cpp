@@ -41,7 +41,7 @@ void CDiskJigsaw::MouseDown(int x, int y, int) {
 
 void CDiskJigsaw::MouseUp(int, int, int) { rings.Release(); }
 
-bool CDiskJigsaw::CanSkip() { return !IsSolved(); }
+bool CDiskJigsaw::SkipAllowed() { return true; }
 
 bool CDiskJigsaw::Skip() {
   if (!IsSolved()) snapHome = true;

@@ -22,7 +22,7 @@ class CDiskJigsaw : public Engine::MiniGame {
   void MouseMove(int x, int y) override;
   void MouseDown(int x, int y, int button) override;
   void MouseUp(int x, int y, int button) override;
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   // The rings turn home, and their arrival there reports nothing more.
   bool Skip() override;
   std::string GetHelpText() override;

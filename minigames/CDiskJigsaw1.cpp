@@ -88,7 +88,7 @@ void CDiskJigsaw1::MouseDown(int x, int y, int) {
 
 void CDiskJigsaw1::MouseUp(int, int, int) { rings.Release(); }
 
-bool CDiskJigsaw1::CanSkip() { return !IsSolved(); }
+bool CDiskJigsaw1::SkipAllowed() { return true; }
 
 bool CDiskJigsaw1::Skip() {
   if (!IsSolved()) snapHome = true;

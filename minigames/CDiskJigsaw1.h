@@ -28,7 +28,7 @@ class CDiskJigsaw1 : public Engine::MiniGame {
   void MouseMove(int x, int y) override;
   void MouseDown(int x, int y, int button) override;
   void MouseUp(int x, int y, int button) override;
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   // The rings turn home, where they agree on ANG0.
   bool Skip() override;
   std::string GetHelpText() override;

@@ -55,7 +55,7 @@ void CELock::MouseDown(int x, int y, int) {
   if (HighlightAndCheck(-1)) Solve();
 }
 
-bool CELock::CanSkip() { return IsActive() && !IsSolved(); }
+bool CELock::SkipAllowed() { return IsActive(); }
 
 bool CELock::Skip() {
   selected = nullptr;

@@ -18,7 +18,7 @@ class CELock : public Engine::MiniGame {
   CELock(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost> host);
 
   void MouseDown(int x, int y, int button) override;
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   // The lit bar goes out; the bars stay where they are.
   bool Skip() override;
   std::string GetHelpText() override;

@@ -186,6 +186,6 @@ void CEscape::Draw(Engine::Graphics& g) {
       }
 }
 
-bool CEscape::CanSkip() { return !IsSolved(); }
+bool CEscape::SkipAllowed() { return true; }
 
 std::string CEscape::GetHelpText() { return HelpText("ESCAPE_INSTRUCTIONS"); }

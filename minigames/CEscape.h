@@ -34,7 +34,7 @@ class CEscape : public Engine::MiniGame {
   void Update(float dt) override;
   void Draw(Engine::Graphics& g) override;
   void MouseDown(int x, int y, int button) override;
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   std::string GetHelpText() override;
   // Every cell free, the mouse back in the middle, no turn waiting.
   bool Reset() override;

@@ -5,7 +5,7 @@
 CFireBox::CFireBox(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost> host)
     : MiniGame(kKind, board, std::move(host)) {}
 
-bool CFireBox::CanSkip() { return !IsSolved(); }
+bool CFireBox::SkipAllowed() { return true; }
 
 // Whether the eagle is there at all, shown or not, tells the two boxes apart.
 std::string CFireBox::GetHelpText() {

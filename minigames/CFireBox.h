@@ -14,6 +14,6 @@ class CFireBox : public Engine::MiniGame {
 
   CFireBox(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost> host);
 
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   std::string GetHelpText() override;
 };

@@ -174,6 +174,6 @@ void CFlowersPuzzle::Draw(Engine::Graphics& g) {
   }
 }
 
-bool CFlowersPuzzle::CanSkip() { return !IsSolved(); }
+bool CFlowersPuzzle::SkipAllowed() { return true; }
 
 std::string CFlowersPuzzle::GetHelpText() { return HelpText("FLOWERS_PUZZLE_INSTRUCTIONS"); }

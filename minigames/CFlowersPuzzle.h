@@ -36,7 +36,7 @@ class CFlowersPuzzle : public Engine::MiniGame {
   void Update(float dt) override;
   void Draw(Engine::Graphics& g) override;
   void MouseDown(int x, int y, int button) override;
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   std::string GetHelpText() override;
 
   // Equal, or the same three decimal digits in another order.

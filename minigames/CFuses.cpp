@@ -140,7 +140,7 @@ void CFuses::Draw(Engine::Graphics& g) {
   ClipToScreen(g);
 }
 
-bool CFuses::CanSkip() { return FuseSet() && !IsSolved(); }
+bool CFuses::SkipAllowed() { return FuseSet(); }
 
 // A fuse on the pointer goes home first: the skip leaves the box as it was.
 bool CFuses::Skip() {

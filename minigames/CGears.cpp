@@ -45,14 +45,14 @@ CGears::CGears(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost> hos
   for (const std::unique_ptr<Gear>& gear : gears) {
     if (gear->fixed) continue;
     int r = RandomBelow(kRods);
-    while (rods[r].gear || !rods[r].usable) r = RandomBelow(kRods);
+    while (rods[r].gear) r = RandomBelow(kRods);
     Rod& rod = rods[r];
     rod.gear = gear.get();
     gear->object->x = rod.object->x;
     gear->object->y = rod.object->y;
     gear->object->loadX = rod.object->loadX;
     gear->object->loadY = rod.object->loadY;
-    gear->phase = rod.phase;
+    gear->phase = 0;
   }
   UpdateChain();
 }
@@ -179,7 +179,7 @@ void CGears::MouseDown(int x, int y, int) {
       }
     object->x = object->loadX = target->object->x;
     object->y = object->loadY = target->object->y;
-    gear->phase = target->phase;
+    gear->phase = 0;
     target->gear = gear;
     // Drawn last, and tested last, from now on.
     std::unique_ptr<Gear> moved = std::move(gears[held]);
@@ -194,9 +194,9 @@ void CGears::MouseDown(int x, int y, int) {
   Sound("GEAR");
 }
 
-bool CGears::CanSkip() {
+bool CGears::SkipAllowed() {
   if (PanelClosed()) return false;
-  return green->turned < kMessageAfter && !IsSolved();
+  return green->turned < kMessageAfter;
 }
 
 std::string CGears::GetHelpText() {

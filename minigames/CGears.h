@@ -42,8 +42,6 @@ class CGears : public Engine::MiniGame {
   struct Rod {
     Engine::KelObject* object = nullptr;
     Gear* gear = nullptr;
-    bool usable = true;
-    float phase = 0;
   };
 
   CGears(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost> host);
@@ -54,7 +52,7 @@ class CGears : public Engine::MiniGame {
   void MouseDown(int x, int y, int button) override;
   bool SaveState(PropertyStore& store) override;
   bool LoadState(PropertyStore& store) override;
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   std::string GetHelpText() override;
 
   // Which gears turn, and which way: from the red gear through every gear

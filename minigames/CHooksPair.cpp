@@ -55,7 +55,7 @@ void CHooksPair::Draw(Engine::Graphics& g) {
   if (firstPick) DrawGlow(g, firstPick, PulseAlpha(clock));
 }
 
-bool CHooksPair::CanSkip() { return !IsSolved(); }
+bool CHooksPair::SkipAllowed() { return true; }
 
 bool CHooksPair::Skip() {
   firstPick = nullptr;

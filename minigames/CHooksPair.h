@@ -26,7 +26,7 @@ class CHooksPair : public Engine::MiniGame {
   void Update(float dt) override;
   void Draw(Engine::Graphics& g) override;
   void MouseDown(int x, int y, int button) override;
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   bool Skip() override;
   std::string GetHelpText() override;
 

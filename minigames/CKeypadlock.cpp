@@ -24,11 +24,6 @@ CKeypadlock::CKeypadlock(Engine::KelFile* board, std::unique_ptr<Engine::MiniGam
 
 bool CKeypadlock::Playing() const { return !IsSolved() && !chestClosed->hidden; }
 
-void CKeypadlock::MouseMove(int x, int y) {
-  mouseX = x;
-  mouseY = y;
-}
-
 void CKeypadlock::MouseDown(int x, int y, int) {
   if (!Playing()) return;
   KelObject* key = ObjectAt(x, y, 0, 0);

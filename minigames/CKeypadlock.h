@@ -23,12 +23,10 @@ class CKeypadlock : public Engine::MiniGame {
 
   CKeypadlock(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost> host);
 
-  void MouseMove(int x, int y) override;
   void MouseDown(int x, int y, int button) override;
   void MouseUp(int x, int y, int button) override;
   void DrawOverlay(Engine::Graphics& g) override;
 
-  int mouseX = 0, mouseY = 0;
   // Hidden: the chest is open, and the keypad is done with.
   Engine::KelObject* chestClosed;
 

@@ -39,10 +39,7 @@ CLeverBox::CLeverBox(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHos
 bool CLeverBox::MiddleFitted() const { return targetLever->hidden; }
 
 bool CLeverBox::MoveLever(int a, int direction) {
-  const bool accepted = a >= 0 && a < static_cast<int>(levers.size()) && StepTarget(levers[a], direction);
-  activeLever = -1;
-  dragging = false;
-  return accepted;
+  return a >= 0 && a < static_cast<int>(levers.size()) && StepTarget(levers[a], direction);
 }
 
 void CLeverBox::AfterStep(int moved, int direction) {
@@ -57,9 +54,6 @@ void CLeverBox::LeverRests(int n, bool onGoal) {
   else
     lamps[n]->Hide(true);
 }
-
-int CLeverBox::LeverX(int n) const { return levers[n].originX + static_cast<int>(levers[n].currentX) * kColumnStep; }
-int CLeverBox::LeverY(int n) const { return levers[n].originY + static_cast<int>(levers[n].currentY) * kRowStep; }
 
 void CLeverBox::Draw(Engine::Graphics& g) {
   if (!dragging) activeLever = -1;
@@ -109,6 +103,6 @@ void CLeverBox::Draw(Engine::Graphics& g) {
   }
 }
 
-bool CLeverBox::CanSkip() { return MiddleFitted() && !IsSolved(); }
+bool CLeverBox::SkipAllowed() { return MiddleFitted(); }
 
 std::string CLeverBox::GetHelpText() { return MiddleFitted() ? HelpText("LEVERBOX_INSTRUCTIONS") : std::string(); }

@@ -27,14 +27,10 @@ class CLeverBox : public LeverGateBoard {
   CLeverBox(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost> host);
 
   void Draw(Engine::Graphics& g) override;
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   std::string GetHelpText() override;
   bool MoveLever(int a, int direction) override;
 
-  // Where the lever picture of lever n stands at rest now, in the board's
-  // coordinates.
-  int LeverX(int n) const;
-  int LeverY(int n) const;
   bool MiddleFitted() const;
 
   Engine::KelObject* handles[4];  // "HANDLER0", "HANDLER90", "HANDLER180", "HANDLER270"

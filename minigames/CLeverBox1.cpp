@@ -25,7 +25,7 @@ CLeverBox1::CLeverBox1(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameH
   for (int n = 0; n < 4; ++n) {
     LeverSpec spec = kLevers[n];
     for (int cell = 0; cell < 9; ++cell) spec.gate[cell] = kGate[cell];
-    levers.push_back(MakeLever(spec, n));
+    levers.push_back(MakeLever(spec));
   }
 }
 
@@ -44,8 +44,6 @@ bool CLeverBox1::MoveLever(int a, int direction) {
       }
     }
   }
-  activeLever = -1;
-  dragging = false;
   return accepted;
 }
 
@@ -54,7 +52,7 @@ void CLeverBox1::Draw(Engine::Graphics& g) {
   if (!dragging) activeLever = -1;
   for (int n = 0; n < static_cast<int>(levers.size()); ++n) {
     const Lever& gate = levers[n];
-    Engine::KelObject* object = leverObjects[gate.objectIndex & 3];
+    Engine::KelObject* object = leverObjects[n];
     object->x = gate.originX + gate.currentX * kColumnStep;
     object->y = gate.originY + gate.currentY * kRowStep;
     object->Draw(g, nullptr, nullptr);

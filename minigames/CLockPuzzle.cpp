@@ -230,6 +230,6 @@ void CLockPuzzle::Draw(Engine::Graphics& g) {
   for (const Piece& piece : pieces) piece.object->Draw(g, nullptr, nullptr);
 }
 
-bool CLockPuzzle::CanSkip() { return Active() && !IsSolved(); }
+bool CLockPuzzle::SkipAllowed() { return Active(); }
 
 std::string CLockPuzzle::GetHelpText() { return Active() ? HelpText("LOCK_PUZZLE_INSTRUCTIONS") : std::string(); }

@@ -26,9 +26,6 @@ constexpr int kAimReach = 64 * 64;
 // The fog clears within this many cells of the figure.
 constexpr float kClearRadius = 5;
 
-constexpr int kColumnStep[4] = {-1, 0, 1, 0};
-constexpr int kRowStep[4] = {0, -1, 0, 1};
-
 }  // namespace
 
 CMaze::CMaze(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost> host)
@@ -42,12 +39,7 @@ CMaze::CMaze(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost> host)
   okButton = Bind("OK");
 }
 
-int CMaze::Neighbour(int cell, int direction) const {
-  if (cell < 0 || cell >= static_cast<int>(cells.size()) || direction < 0 || direction > 3) return -1;
-  const int column = cell % columns + kColumnStep[direction], row = cell / columns + kRowStep[direction];
-  if (column < 0 || column >= columns || row < 0 || row >= rows) return -1;
-  return row * columns + column;
-}
+int CMaze::Neighbour(int cell, int direction) const { return IsoNeighbour(cell, direction, columns, rows); }
 
 int CMaze::CellScreenX(int cell) const {
   return columns < 1 ? originX : IsoCellX(cell % columns, cell / columns, tileWidth, originX);
@@ -55,8 +47,6 @@ int CMaze::CellScreenX(int cell) const {
 int CMaze::CellScreenY(int cell) const {
   return columns < 1 ? originY : IsoCellY(cell % columns, cell / columns, tileHeight, originY);
 }
-
-int CMaze::HalfHeight(const KelObject* object) const { return scene ? scene->GetFrameHeight(object->frame) / 2 : 0; }
 
 void CMaze::BuildMazeMap() {
   rebuild = false;
@@ -67,6 +57,7 @@ void CMaze::BuildMazeMap() {
   figureCell = -1;
   cells.clear();
   columns = rows = 0;
+  drawingOrder_.clear();
   if (!scene) return;
   scene->LoadImages();
   const int width = scene->GetFrameWidth(map->frame), height = scene->GetFrameHeight(map->frame);
@@ -80,6 +71,7 @@ void CMaze::BuildMazeMap() {
   }
   columns = width;
   rows = height;
+  drawingOrder_ = BackToFrontOrder(columns, rows);
   cells.resize(static_cast<size_t>(count));
   Engine::Image* atlas = scene->atlas.get();
   for (int row = 0; row < rows; ++row)
@@ -175,7 +167,6 @@ void CMaze::MouseUp(int, int, int) {
 }
 
 void CMaze::Update(float dt) {
-  clock += dt * 0.01f;
   const float s = dt * kStepSpeed;
   if (held) {
     repeatTimer -= s;
@@ -206,18 +197,12 @@ void CMaze::Update(float dt) {
   }
 }
 
-void CMaze::DrawAt(Engine::Graphics& g, KelObject* object, float x, float y) {
-  object->x = x;
-  object->y = y;
-  object->Draw(g, nullptr, nullptr);
-}
-
 void CMaze::DrawFigure(Engine::Graphics& g, int cell) {
   const int f = std::clamp(facing, 0, 3);
   if (!Walking()) {
     KelObject* standing = walk[2][f];
     standing->alpha = 255;
-    DrawAt(g, standing, cells[cell].screenX, cells[cell].screenY - HalfHeight(standing) - 10);
+    DrawAt(g, standing, cells[cell].screenX, cells[cell].screenY - HalfFrameHeight(standing) - 10);
     return;
   }
   const float a = walkTimer;
@@ -230,11 +215,11 @@ void CMaze::DrawFigure(Engine::Graphics& g, int cell) {
   KelObject* standing = walk[2][f];
   stride->alpha = a == 1 ? 0 : std::min(255.0f, 1.2f * (255 - 255 * a));
   step->alpha = std::min(255.0f, 1.2f * (255 - stride->alpha));
-  DrawAt(g, stride, x, y - HalfHeight(stride) - 10);
-  DrawAt(g, step, x, y - HalfHeight(step) - 10);
+  DrawAt(g, stride, x, y - HalfFrameHeight(stride) - 10);
+  DrawAt(g, step, x, y - HalfFrameHeight(step) - 10);
   if (!held && a < 0.2f) {
     standing->alpha = 255 - a * 510;
-    DrawAt(g, standing, x, y - HalfHeight(standing) - 10);
+    DrawAt(g, standing, x, y - HalfFrameHeight(standing) - 10);
   }
 }
 
@@ -242,22 +227,21 @@ void CMaze::Draw(Engine::Graphics& g) {
   if (rebuild) BuildMazeMap();
   DrawBoard(g);
   if (figureCell < 0 || !scene) return;
-  const std::vector<int> order = BackToFrontOrder(columns, rows);
   const int X = CellScreenX(figureCell), Y = CellScreenY(figureCell);
   g.SetClipRect(Engine::TruncateToInt(X - 40 + scene->offsetX), Engine::TruncateToInt(Y - 100 + scene->offsetY), 80,
                 100);
-  for (int n : order) {
+  for (int n : drawingOrder_) {
     Cell& cell = cells[n];
     const int x = CellScreenX(n), y = CellScreenY(n);
     if (x < X - 90 || x > X + 130 || y < Y - 150 || y > Y + 100) continue;
     cell.screenX = x;
     cell.screenY = y;
-    if (cell.wall) DrawAt(g, bush, x - 10, y - HalfHeight(bush));
+    if (cell.wall) DrawAt(g, bush, x - 10, y - HalfFrameHeight(bush));
     if (cell.occupied) DrawFigure(g, n);
   }
   front->Draw(g, nullptr, nullptr);
   ClipToScreen(g);
-  for (int n : order) {
+  for (int n : drawingOrder_) {
     Cell& cell = cells[n];
     cell.screenX = CellScreenX(n);
     cell.screenY = CellScreenY(n);
@@ -265,10 +249,10 @@ void CMaze::Draw(Engine::Graphics& g) {
     smoke->angle = cell.fogAngle;
     smoke->scale = 100.01f;
     smoke->alpha = cell.fog * 100;
-    DrawAt(g, smoke, cell.screenX, cell.screenY - HalfHeight(smoke) - 50);
+    DrawAt(g, smoke, cell.screenX, cell.screenY - HalfFrameHeight(smoke) - 50);
   }
 }
 
-bool CMaze::CanSkip() { return !IsSolved(); }
+bool CMaze::SkipAllowed() { return true; }
 
 std::string CMaze::GetHelpText() { return Host().GetString("MAZE_PUZZLE_INSTRUCTIONS"); }

@@ -46,7 +46,7 @@ class CMaze : public Engine::MiniGame {
   void MouseMove(int x, int y) override;
   void MouseDown(int x, int y, int button) override;
   void MouseUp(int x, int y, int button) override;
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   std::string GetHelpText() override;
   int GetPanelOffset() override { return -20; }
   bool IsBelowPanel(int y) override { return y > 630; }
@@ -61,7 +61,6 @@ class CMaze : public Engine::MiniGame {
   int CellScreenY(int cell) const;
   bool Walking() const { return walkTimer > 0; }
 
-  float clock = 0;  // seconds
   int targetCell = -1, sourceCell = -1;
   int figureColumn = 0, figureRow = 0;
   bool open[4] = {false, false, false, false};
@@ -89,9 +88,10 @@ class CMaze : public Engine::MiniGame {
   // What a press does besides the button: a step toward the point, and the
   // button counts as held.
   void Step(int x, int y);
-  int HalfHeight(const Engine::KelObject* object) const;
-  void DrawAt(Engine::Graphics& g, Engine::KelObject* object, float x, float y);
   void DrawFigure(Engine::Graphics& g, int cell);
 
   bool badPlanReported_ = false;
+  // The cells back to front (BackToFrontOrder), worked out with the cells:
+  // the grid keeps its shape until it is built again.
+  std::vector<int> drawingOrder_;
 };

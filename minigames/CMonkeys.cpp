@@ -7,7 +7,7 @@ CMonkeys::CMonkeys(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost>
   solvedMark = Bind("B_1_2");
 }
 
-bool CMonkeys::CanSkip() { return !skipped && !solvedMark->invisible && !IsSolved(); }
+bool CMonkeys::SkipAllowed() { return !skipped && !solvedMark->invisible; }
 
 bool CMonkeys::Skip() {
   skipped = true;

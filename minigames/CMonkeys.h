@@ -23,7 +23,7 @@ class CMonkeys : public Engine::MiniGame {
   CMonkeys(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost> host);
 
   void DrawOverlay(Engine::Graphics& g) override;
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   bool Skip() override;
   std::string GetHelpText() override;
 

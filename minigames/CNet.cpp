@@ -18,9 +18,8 @@ CNet::CNet(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost> host)
 }
 
 Engine::KelObject* CNet::Rope(int index) const {
-  if (!scene || index < 0 || index >= static_cast<int>(scene->objects.size())) return nullptr;
-  Engine::KelObject* object = scene->objects[static_cast<size_t>(index)].get();
-  return object->mark ? object : nullptr;
+  Engine::KelObject* object = ObjectAtIndex(index);
+  return object && object->mark ? object : nullptr;
 }
 
 void CNet::ResetTint(int index) {
@@ -61,7 +60,6 @@ void CNet::UpdateEffect(Engine::Graphics&) {
 
 void CNet::Update(float dt) {
   if (IsSolved() || !scene) return;
-  clock += dt * 0.01f;
   if (pulseTimer > 0) {
     pulseTimer -= dt * 0.01f;
     if (pulseTimer <= 0) ResetTint(pulsingRope);
@@ -71,7 +69,7 @@ void CNet::Update(float dt) {
   Solve();
 }
 
-bool CNet::CanSkip() { return !IsSolved(); }
+bool CNet::SkipAllowed() { return true; }
 
 bool CNet::Skip() {
   if (scene && !IsSolved())

@@ -25,14 +25,13 @@ class CNet : public Engine::MiniGame {
   void Update(float dt) override;
   void UpdateEffect(Engine::Graphics& g) override;
   void MouseDown(int x, int y, int button) override;
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   bool Skip() override;
   std::string GetHelpText() override;
 
   // Whether a rope not yet hidden lies over the scene's object `index`.
   bool IsCovered(int index) const;
 
-  float clock = 0;  // seconds
   float pulseTimer = 0;
   int pulsingRope = -1;  // scene object index
 

@@ -43,11 +43,6 @@ void COnOffLock::Press(int n) {
 
 bool COnOffLock::Locked() const { return IsSolved() || chain->hidden; }
 
-void COnOffLock::MouseMove(int x, int y) {
-  mouseX = x;
-  mouseY = y;
-}
-
 void COnOffLock::MouseDown(int x, int y, int) {
   if (Locked()) return;
   const int n = ButtonNumber(ObjectAt(x, y, 0, 0), "B");
@@ -70,6 +65,6 @@ void COnOffLock::MouseUp(int, int, int) {
   Solve();
 }
 
-bool COnOffLock::CanSkip() { return !chain->hidden && !IsSolved(); }
+bool COnOffLock::SkipAllowed() { return !chain->hidden; }
 
 std::string COnOffLock::GetHelpText() { return chain->hidden ? std::string() : HelpText("CHESTBUTTONS"); }

@@ -22,10 +22,9 @@ class COnOffLock : public Engine::MiniGame {
 
   COnOffLock(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost> host);
 
-  void MouseMove(int x, int y) override;
   void MouseDown(int x, int y, int button) override;
   void MouseUp(int x, int y, int button) override;
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   std::string GetHelpText() override;
 
   // Button n (1 to 9) and the buttons linked to it flip; a missing one is
@@ -35,7 +34,6 @@ class COnOffLock : public Engine::MiniGame {
   // after the given prefix; 0 for any other object.
   static int ButtonNumber(const Engine::KelObject* object, const std::string& prefix);
 
-  int mouseX = 0, mouseY = 0;
   Engine::KelObject* chain;
 
  private:

@@ -96,7 +96,7 @@ void CPiano::Update(float dt) {
   if (skipped) RunAction("SKIP");
 }
 
-bool CPiano::CanSkip() { return !skipped && Active() && !IsSolved(); }
+bool CPiano::SkipAllowed() { return !skipped && Active(); }
 
 // Answers true: the whole melody plays first, and the board then runs SOLVED
 // and SKIP itself.

@@ -37,7 +37,7 @@ class CPiano : public Engine::MiniGame {
   void Update(float dt) override;
   void MouseDown(int x, int y, int button) override;
   void MouseUp(int x, int y, int button) override;
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   bool Skip() override;
   std::string GetHelpText() override;
 

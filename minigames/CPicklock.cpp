@@ -23,13 +23,6 @@ CPicklock::CPicklock(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHos
   pick->y = kPickRestY;
 }
 
-int CPicklock::HalfWidth(const Engine::KelObject* object) const {
-  return scene ? scene->GetFrameWidth(object->frame) / 2 : 0;
-}
-int CPicklock::HalfHeight(const Engine::KelObject* object) const {
-  return scene ? scene->GetFrameHeight(object->frame) / 2 : 0;
-}
-
 // Whole steps of 30 pixels, counted toward zero: 29 pixels lift nothing.
 float CPicklock::LevelOfLift(int lift) {
   return std::clamp(static_cast<float>(-lift / kLevelStep) + kRestLevel, kTopLevel, kRestLevel);
@@ -44,14 +37,11 @@ void CPicklock::MouseDown(int x, int y, int) {
   Sound("metalbar_click");
   held = current;
   level[held] = kRestLevel;
-  pressX = x;
   pressY = y;
   fallSpeed = 0;
 }
 
-void CPicklock::MouseMove(int x, int y) {
-  mouseX = x;
-  mouseY = y;
+void CPicklock::MouseMove(int, int y) {
   if (held >= 0) {
     const float lifted = LevelOfLift(pressY - y);
     if (lifted != level[held] && slidePause < 0) {
@@ -81,7 +71,6 @@ void CPicklock::MouseUp(int, int, int) {
 
 void CPicklock::Update(float dt) {
   if (IsSolved()) return;
-  clock += dt * 0.01f;
   slidePause -= dt * 0.01f;
   // One speed for every falling bar, growing with each of them until the
   // next mouse event: so the bars were tuned.
@@ -89,19 +78,19 @@ void CPicklock::Update(float dt) {
     if (bar == held || state[bar] == code[bar]) continue;
     fallSpeed += dt * 0.1f;
     Engine::KelObject* object = bars[bar];
-    object->y = std::min(object->y + fallSpeed, static_cast<float>(bottomLimit - HalfHeight(object)));
+    object->y = std::min(object->y + fallSpeed, static_cast<float>(bottomLimit - HalfFrameHeight(object)));
   }
   if (std::equal(std::begin(state), std::end(state), std::begin(code))) Solve();
   if (held >= 0) {
     Engine::KelObject* object = bars[held];
-    const float target = level[held] * kLevelStep + kLevelBase - HalfHeight(object);
+    const float target = level[held] * kLevelStep + kLevelBase - HalfFrameHeight(object);
     object->y += (target - object->y) * dt * 0.1f;
   }
   float targetX = kPickRestX, targetY = kPickRestY;
   if (held >= 0) {
     const Engine::KelObject* bar = bars[held];
-    targetX = bar->x - HalfWidth(pick);
-    targetY = HalfHeight(pick) + bar->y + HalfHeight(bar) - kPickLift;
+    targetX = bar->x - HalfFrameWidth(pick);
+    targetY = HalfFrameHeight(pick) + bar->y + HalfFrameHeight(bar) - kPickLift;
   }
   pick->x += (targetX - pick->x) * dt * 0.1f;
   pick->y += (targetY - pick->y) * dt * 0.1f;
@@ -115,6 +104,6 @@ void CPicklock::Draw(Engine::Graphics&) {
   }
 }
 
-bool CPicklock::CanSkip() { return !IsSolved(); }
+bool CPicklock::SkipAllowed() { return true; }
 
 std::string CPicklock::GetHelpText() { return HelpText("PICKLOCK_INSTRUCTIONS"); }

@@ -34,7 +34,7 @@ class CPicklock : public Engine::MiniGame {
   void MouseMove(int x, int y) override;
   void MouseDown(int x, int y, int button) override;
   void MouseUp(int x, int y, int button) override;
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   std::string GetHelpText() override;
 
   // The level of a bar lifted by that many pixels from where it was
@@ -43,10 +43,7 @@ class CPicklock : public Engine::MiniGame {
   // What a release at the level leaves the bar at: -1 at rest.
   static int StateOfLevel(float level);
 
-  int mouseX = 0, mouseY = 0;
-  float clock = 0;  // seconds
-  int pressX = 0, pressY = 0;
-  int topLimit = 60;
+  int pressY = 0;
   int bottomLimit = 360;  // the lowest bar bottom
   float fallSpeed = 0;
   int code[kBars] = {3, 1, 2, 0, 2};
@@ -60,8 +57,4 @@ class CPicklock : public Engine::MiniGame {
   // kBars once every bar has been set: no bar is up.
   int current = 0;
   float slidePause = 0;
-
- private:
-  int HalfWidth(const Engine::KelObject* object) const;
-  int HalfHeight(const Engine::KelObject* object) const;
 };

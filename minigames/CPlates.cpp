@@ -126,10 +126,7 @@ int CPlates::PlatesInPlace() const {
 
 void CPlates::DrawPlate(Engine::Graphics& g, int colour, float x, float y) {
   if (colour < 0 || colour > 2) return;
-  Engine::KelObject* picture = plates[colour];
-  picture->x = x;
-  picture->y = y;
-  picture->Draw(g, nullptr, nullptr);
+  DrawAt(g, plates[colour], x, y);
 }
 
 void CPlates::Draw(Engine::Graphics& g) {
@@ -150,7 +147,7 @@ void CPlates::Draw(Engine::Graphics& g) {
   ClipToScreen(g);
 }
 
-bool CPlates::CanSkip() { return Playing() && !IsSolved(); }
+bool CPlates::SkipAllowed() { return Playing(); }
 
 bool CPlates::Skip() {
   if (!IsSolved()) {

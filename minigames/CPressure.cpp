@@ -124,10 +124,7 @@ void CPressure::DrawOverlay(Engine::Graphics& g) {
   DrawHintPicture(g, "Pressure_hint");
 }
 
-bool CPressure::CanSkip() { return !wheels[2]->invisible && !IsSolved(); }
-
-// The needles swing back and the float runs out as after a solution.
-bool CPressure::Skip() { return MiniGame::Skip(); }
+bool CPressure::SkipAllowed() { return !wheels[2]->invisible; }
 
 std::string CPressure::GetHelpText() {
   return wheels[2]->invisible ? std::string() : HelpText("PRESSURE_INSTRUCTIONS");

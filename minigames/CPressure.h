@@ -3,7 +3,7 @@
 // them are coupled to a second wheel and needle (1 with 3, 3 with 2, 4 with
 // 1). The float "FLOATER" rides right as the needles near their marks;
 // close enough, the board is solved, the needles swing back and the float
-// runs out. While "WHEEL_3" is invisible the valves take no input, no skip
+// runs out, as they do after a skip. While "WHEEL_3" is invisible the valves take no input, no skip
 // and no help. Until the story has shown how ("16_HOLD_ZI_4") every grab
 // shows a tip; after that a hint note shows the marks.
 #pragma once
@@ -39,8 +39,7 @@ class CPressure : public Engine::MiniGame {
   void MouseMove(int x, int y) override;
   void MouseDown(int x, int y, int button) override;
   void MouseUp(int x, int y, int button) override;
-  bool CanSkip() override;
-  bool Skip() override;
+  bool SkipAllowed() override;
   std::string GetHelpText() override;
 
   // 1 minus the needles' distance from their marks: above 0.9 solves.

@@ -72,7 +72,7 @@ void CRingPuzzle::Update(float dt) {
   }
 }
 
-bool CRingPuzzle::CanSkip() { return !Locked() && !skipped && !IsSolved(); }
+bool CRingPuzzle::SkipAllowed() { return !Locked() && !skipped; }
 
 // Answers true: the rings turn home first, and the board then runs SOLVED
 // and SKIP itself.

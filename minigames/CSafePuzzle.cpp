@@ -40,11 +40,6 @@ bool CSafePuzzle::ShowsCombination() const {
   return true;
 }
 
-void CSafePuzzle::MouseMove(int x, int y) {
-  pointerX = x;
-  pointerY = y;
-}
-
 void CSafePuzzle::MouseDown(int x, int y, int) {
   Engine::KelObject* pressed = ObjectAt(x, y, 0, 0);
   bool up = false;

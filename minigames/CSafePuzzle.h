@@ -22,7 +22,6 @@ class CSafePuzzle : public Engine::MiniGame {
   CSafePuzzle(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost> host);
 
   void Draw(Engine::Graphics& g) override;
-  void MouseMove(int x, int y) override;
   void MouseDown(int x, int y, int button) override;
   void MouseUp(int x, int y, int button) override;
 
@@ -31,7 +30,6 @@ class CSafePuzzle : public Engine::MiniGame {
   static int WheelOf(const Engine::KelObject* object, bool& up);
   bool ShowsCombination() const;
 
-  int pointerX = 0, pointerY = 0;
   int digits[kWheels] = {};
   std::vector<Engine::KelObject*> buttons;
 };

@@ -139,7 +139,7 @@ void CScales::MouseDown(int x, int y, int) {
   }
 }
 
-bool CScales::CanSkip() { return Active() && !IsSolved(); }
+bool CScales::SkipAllowed() { return Active(); }
 
 bool CScales::Skip() {
   heldWeight = heldFrom = -1;

@@ -39,7 +39,7 @@ class CScales : public Engine::MiniGame {
   void Draw(Engine::Graphics& g) override;
   void MouseMove(int x, int y) override;
   void MouseDown(int x, int y, int button) override;
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   // Sets the weights out in their order, drops a held one and reports the
   // solution once; the balance then rises.
   bool Skip() override;

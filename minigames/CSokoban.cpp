@@ -59,22 +59,7 @@ CSokoban::CSokoban(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost>
   okButton = Bind("OK");
 }
 
-int CSokoban::Neighbour(int cell, int direction) const {
-  if (cell < 0 || cell >= static_cast<int>(cells.size()) || gridWidth < 1) return -1;
-  const int column = cell % gridWidth, row = cell / gridWidth;
-  switch (direction) {
-    case 0:
-      return column > 0 ? cell - 1 : -1;
-    case 1:
-      return row > 0 ? cell - gridWidth : -1;
-    case 2:
-      return column + 1 < gridWidth ? cell + 1 : -1;
-    case 3:
-      return row + 1 < gridHeight ? cell + gridWidth : -1;
-    default:
-      return -1;
-  }
-}
+int CSokoban::Neighbour(int cell, int direction) const { return IsoNeighbour(cell, direction, gridWidth, gridHeight); }
 
 int CSokoban::CellScreenX(int cell) const {
   if (gridWidth < 1) return originX;
@@ -86,10 +71,8 @@ int CSokoban::CellScreenY(int cell) const {
   return IsoCellY(cell % gridWidth, cell / gridWidth, tileHeight, originY);
 }
 
-int CSokoban::HalfHeight(const KelObject* object) const { return scene ? scene->GetFrameHeight(object->frame) / 2 : 0; }
-
 int CSokoban::ArrowY(int cell, int direction) const {
-  return CellScreenY(cell) - HalfHeight(arrows[direction]) - kArrowLift;
+  return CellScreenY(cell) - HalfFrameHeight(arrows[direction]) - kArrowLift;
 }
 
 std::vector<int> CSokoban::DrawingOrder() const { return BackToFrontOrder(gridWidth, gridHeight); }
@@ -101,6 +84,7 @@ void CSokoban::BuildGrid() {
   figureCell = -1;
   cells.clear();
   gridWidth = gridHeight = 0;
+  drawingOrder_.clear();
   if (!scene) return;
   scene->LoadImages();
   Engine::Image* atlas = scene->atlas.get();
@@ -112,6 +96,7 @@ void CSokoban::BuildGrid() {
   }
   gridWidth = width;
   gridHeight = height;
+  drawingOrder_ = DrawingOrder();
   cells.resize(static_cast<size_t>(width) * height);
   KelObject* const obstacleMarkers[4] = {mapBlock, mapStatue1, mapStatue2, mapChest};
   for (int row = 0; row < height; ++row)
@@ -212,31 +197,26 @@ void CSokoban::EndMove() {
   if (IsSolved()) ClearArrows();
 }
 
-void CSokoban::DrawAt(Engine::Graphics& g, KelObject* object, float x, float y) {
-  object->x = x;
-  object->y = y;
-  object->Draw(g, nullptr, nullptr);
-}
-
 void CSokoban::DrawCell(Engine::Graphics& g, int index) {
   Cell& cell = cells[index];
   const int x = cell.screenX, y = cell.screenY;
   for (int n = 0; n < 4; ++n)
-    if (cell.place[n] && !cell.box[n]) DrawAt(g, places[n], x, y - HalfHeight(places[n]) - kPlaceLift);
+    if (cell.place[n] && !cell.box[n]) DrawAt(g, places[n], x, y - HalfFrameHeight(places[n]) - kPlaceLift);
   const float along = 1 - progress;
   for (int n = 0; n < 4; ++n) {
     if (cell.box[n]) {
-      if (!cell.place[n]) DrawAt(g, boxFrames[n], x, y - HalfHeight(places[n]) - kPlaceLift);
+      if (!cell.place[n]) DrawAt(g, boxFrames[n], x, y - HalfFrameHeight(places[n]) - kPlaceLift);
       if (!MoveRunning() || (index != boxSource && index != boxTarget)) {
-        DrawAt(g, boxes[n], x, y - HalfHeight(boxes[n]));
+        DrawAt(g, boxes[n], x, y - HalfFrameHeight(boxes[n]));
       } else if ((index == boxSource && progress > 0.5f) || (index == boxTarget && progress <= 0.5f)) {
         const int to = boxTarget >= 0 ? boxTarget : boxSource;
         const float xs = CellScreenX(boxSource), ys = CellScreenY(boxSource);
         const float xt = CellScreenX(to), yt = CellScreenY(to);
-        DrawAt(g, boxes[n], xs + (xt - xs) * along + kSlidingBoxShift, ys + (yt - ys) * along - HalfHeight(boxes[n]));
+        DrawAt(g, boxes[n], xs + (xt - xs) * along + kSlidingBoxShift,
+               ys + (yt - ys) * along - HalfFrameHeight(boxes[n]));
       }
     }
-    if (cell.obstacle[n]) DrawAt(g, obstacles[n], x, y - HalfHeight(obstacles[n]));
+    if (cell.obstacle[n]) DrawAt(g, obstacles[n], x, y - HalfFrameHeight(obstacles[n]));
   }
   if (cell.figure) DrawFigure(g, index);
 }
@@ -246,7 +226,7 @@ void CSokoban::DrawFigure(Engine::Graphics& g, int index) {
   KelObject* stride = walk[0][set];
   KelObject* step = walk[1][set];
   KelObject* standing = walk[2][set];
-  const int lift = HalfHeight(stride) + kFigureLift;
+  const int lift = HalfFrameHeight(stride) + kFigureLift;
   const Cell& cell = cells[index];
   if (!MoveRunning()) {
     standing->alpha = 255;
@@ -273,8 +253,7 @@ void CSokoban::DrawFigure(Engine::Graphics& g, int index) {
 void CSokoban::Draw(Engine::Graphics& g) {
   if (rebuildNeeded) BuildGrid();
   DrawBoard(g);
-  const std::vector<int> order = DrawingOrder();
-  for (int index : order) {
+  for (int index : drawingOrder_) {
     cells[index].screenX = CellScreenX(index);
     cells[index].screenY = CellScreenY(index);
     DrawCell(g, index);
@@ -282,7 +261,7 @@ void CSokoban::Draw(Engine::Graphics& g) {
   front->Draw(g, nullptr, nullptr);
   front1->Draw(g, nullptr, nullptr);
   const int pulse = Engine::TruncateToInt(std::sin(8 * elapsed) * 50 + 205);
-  for (int index : order) {
+  for (int index : drawingOrder_) {
     const int d = cells[index].arrow;
     if (d < 0 || d > 3) continue;
     DrawAt(g, arrows[d], cells[index].screenX, ArrowY(index, d));
@@ -301,7 +280,7 @@ void CSokoban::MouseDown(int x, int y, int) {
     Sound("BUTTON");
     buttonPressed = true;
   }
-  for (int index : DrawingOrder()) {
+  for (int index : drawingOrder_) {
     const int d = cells[index].arrow;
     if (d < 0 || d > 3) continue;
     KelObject* arrow = arrows[d];
@@ -327,7 +306,7 @@ void CSokoban::MouseUp(int, int, int) {
   buttonHovered = false;
 }
 
-bool CSokoban::CanSkip() { return !IsSolved(); }
+bool CSokoban::SkipAllowed() { return true; }
 
 bool CSokoban::Skip() {
   const bool ranItself = MiniGame::Skip();

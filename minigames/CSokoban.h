@@ -48,7 +48,7 @@ class CSokoban : public Engine::MiniGame {
   void MouseMove(int x, int y) override;
   void MouseDown(int x, int y, int button) override;
   void MouseUp(int x, int y, int button) override;
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   bool Skip() override;
   std::string GetHelpText() override;
   int GetPanelOffset() override;
@@ -106,11 +106,11 @@ class CSokoban : public Engine::MiniGame {
   void EndMove();
   bool AllPlaced() const;
   void ClearArrows();
-  // Half the height of the object's current frame.
-  int HalfHeight(const Engine::KelObject* object) const;
-  void DrawAt(Engine::Graphics& g, Engine::KelObject* object, float x, float y);
   void DrawCell(Engine::Graphics& g, int index);
   void DrawFigure(Engine::Graphics& g, int index);
 
   bool smallGridReported_ = false;
+  // DrawingOrder of the grid as built: it keeps its shape until it is built
+  // again.
+  std::vector<int> drawingOrder_;
 };

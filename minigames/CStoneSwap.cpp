@@ -1,6 +1,5 @@
 #include "minigames/CStoneSwap.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -15,12 +14,6 @@ namespace {
 constexpr float kRadians = 3.14159265358979f / 180;
 // A quarter turn, in the gear's angle values.
 constexpr float kQuarter = -90;
-
-// A value moved toward its goal by at most `step`, stopping on it.
-float Approach(float value, float goal, float step) {
-  if (value < goal) return std::min(value + step, goal);
-  return std::max(value - step, goal);
-}
 
 }  // namespace
 
@@ -132,6 +125,6 @@ void CStoneSwap::MoveCarriedStone(float dt, bool atOnce) {
   stone->y = atOnce ? goalY : Approach(stone->y, goalY, dt);
 }
 
-bool CStoneSwap::CanSkip() { return !gear->invisible && !IsSolved(); }
+bool CStoneSwap::SkipAllowed() { return !gear->invisible; }
 
 std::string CStoneSwap::GetHelpText() { return gear->invisible ? std::string() : HelpText("STONE_SWAP_INSTRUCTIONS"); }

@@ -29,7 +29,7 @@ class CStoneSwap : public Engine::MiniGame {
 
   void Update(float dt) override;
   void MouseDown(int x, int y, int button) override;
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   std::string GetHelpText() override;
 
   // The board point at the gear's angle (degrees) and the radius: angle 0

@@ -64,7 +64,7 @@ void CStonesPair::Draw(Engine::Graphics& g) {
   if (selected && !Gone(selected) && selected->alpha > 0) DrawGlow(g, selected, PulseAlpha(elapsed));
 }
 
-bool CStonesPair::CanSkip() { return !norasp->hidden && !IsSolved(); }
+bool CStonesPair::SkipAllowed() { return !norasp->hidden; }
 
 bool CStonesPair::Skip() {
   selected = nullptr;

@@ -27,7 +27,7 @@ class CStonesPair : public Engine::MiniGame {
   void Update(float dt) override;
   void Draw(Engine::Graphics& g) override;
   void MouseDown(int x, int y, int button) override;
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   // Every stone goes and nothing stays selected.
   bool Skip() override;
   std::string GetHelpText() override;

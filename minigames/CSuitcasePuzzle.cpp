@@ -50,11 +50,6 @@ bool CSuitcasePuzzle::IsOpen() const {
   return true;
 }
 
-void CSuitcasePuzzle::MouseMove(int x, int y) {
-  pointerX = BoardX(x);
-  pointerY = BoardY(y);
-}
-
 void CSuitcasePuzzle::MouseDown(int x, int y, int) {
   if (IsTurning()) return;
   const int dial = DialAt(BoardX(x), BoardY(y));
@@ -100,6 +95,6 @@ void CSuitcasePuzzle::Draw(Engine::Graphics& g) {
   }
 }
 
-bool CSuitcasePuzzle::CanSkip() { return !IsSolved(); }
+bool CSuitcasePuzzle::SkipAllowed() { return true; }
 
 std::string CSuitcasePuzzle::GetHelpText() { return HelpText("CRYPTEX_INSTRUCTIONS"); }

@@ -26,9 +26,8 @@ class CSuitcasePuzzle : public Engine::MiniGame {
 
   void Update(float dt) override;
   void Draw(Engine::Graphics& g) override;
-  void MouseMove(int x, int y) override;
   void MouseDown(int x, int y, int button) override;
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   std::string GetHelpText() override;
 
   // The dial (0 to 6) under a board point, -1 when none.
@@ -38,7 +37,6 @@ class CSuitcasePuzzle : public Engine::MiniGame {
   bool IsOpen() const;
   bool IsTurning() const { return timer > 0; }
 
-  int pointerX = 0, pointerY = 0;  // board coordinates
   int shown[kDials] = {};
   int target[kDials] = {};
   float timer = 0;

@@ -205,7 +205,7 @@ void CSwapWires::SparkAround(const Engine::KelObject* piece) {
   }
 }
 
-bool CSwapWires::CanSkip() { return WiresUnlocked() && !IsSolved(); }
+bool CSwapWires::SkipAllowed() { return WiresUnlocked(); }
 
 bool CSwapWires::Skip() {
   LetGo();

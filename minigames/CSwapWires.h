@@ -36,7 +36,7 @@ class CSwapWires : public Engine::MiniGame {
   void MouseMove(int x, int y) override;
   void MouseDown(int x, int y, int button) override;
   void MouseUp(int x, int y, int button) override;
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   // Lets go of a held piece and puts every piece in its place.
   bool Skip() override;
   std::string GetHelpText() override;

@@ -82,13 +82,6 @@ void CSwitch::Update(float dt) {
   Solve();
 }
 
-void CSwitch::DrawFace(Engine::Graphics& g, Engine::KelObject* face) {
-  const bool invisible = face->invisible;
-  face->invisible = false;
-  face->Draw(g, nullptr, nullptr);
-  face->invisible = invisible;
-}
-
 void CSwitch::Draw(Engine::Graphics& g) {
   if (!IsFlagSet("MIRRORSIGNS") && ObjectAt(pointerX, pointerY, 0, 0)) Host().SetCursor("magnify");
   for (int t = 0; t < kTiles; ++t) {
@@ -99,18 +92,18 @@ void CSwitch::Draw(Engine::Graphics& g) {
         first->alpha = 255 - 255 * progress;
       else
         first->angle = 0;
-      DrawFace(g, first);
+      DrawEvenIfInvisible(g, first);
       continue;
     }
     if (a != 0) {
       const float turned = kQuarterTurn - kQuarterTurn * a;
       first->angle = flipFlag[t] ? -turned : turned;
-      DrawFace(g, first);
+      DrawEvenIfInvisible(g, first);
     }
     Engine::KelObject* second = flipFlag[t] ? faces[t][1] : faces[t][2];
     second->angle = flipFlag[t] ? kQuarterTurn * a : -kQuarterTurn * a;
     second->alpha = 255 - 255 * a;
-    DrawFace(g, second);
+    DrawEvenIfInvisible(g, second);
   }
 }
 
@@ -131,7 +124,7 @@ void CSwitch::MouseDown(int x, int y, int) {
   if (tile >= 0) Flip(tile);
 }
 
-bool CSwitch::CanSkip() { return IsUnlocked() && !IsSolved(); }
+bool CSwitch::SkipAllowed() { return IsUnlocked(); }
 
 bool CSwitch::Skip() {
   if (IsSolved()) return true;

@@ -25,7 +25,7 @@ class CSwitch : public Engine::MiniGame {
   void Draw(Engine::Graphics& g) override;
   void MouseMove(int x, int y) override;
   void MouseDown(int x, int y, int button) override;
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   // Every tile turns to its first face; the board then drops its tiles
   // without reporting SOLVED a second time.
   bool Skip() override;
@@ -44,11 +44,8 @@ class CSwitch : public Engine::MiniGame {
   bool flipFlag[kTiles] = {};
   // Set when every tile has come to rest on its first face: they drop.
   bool dropping = false;
-  float progress = 0;                   // of the drop, 0 to 1
+  float progress = 0;  // of the drop, 0 to 1
+  // The first faces are invisible, so that only their clicks count, yet they
+  // show turned and dropping: the board draws every face itself.
   Engine::KelObject* faces[kTiles][3];  // "<n>_1", "<n>_2", "<n>_3"
-
- private:
-  // Drawn whether or not the object is invisible: the first faces are, so
-  // that only their clicks count, yet they show turned and dropping.
-  static void DrawFace(Engine::Graphics& g, Engine::KelObject* face);
 };

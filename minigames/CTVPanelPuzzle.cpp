@@ -22,11 +22,6 @@ CTVPanelPuzzle::CTVPanelPuzzle(Engine::KelFile* board, std::unique_ptr<Engine::M
   closed = Bind("CLOSED");
 }
 
-void CTVPanelPuzzle::MouseMove(int x, int y) {
-  pointerX = x;
-  pointerY = y;
-}
-
 bool CTVPanelPuzzle::OnSetting() const {
   for (int n = 0; n < kDials; ++n)
     if (Engine::TruncateToInt(dials[n]->angle) != kSetting[n]) return false;
@@ -45,8 +40,5 @@ void CTVPanelPuzzle::MouseDown(int x, int y, int) {
   while (clicked->angle > 360) clicked->angle -= 360;
   if (!OnSetting()) return;
   // The first time counts as the board's solution; later ones repeat it.
-  if (IsSolved())
-    RunAction("SOLVED");
-  else
-    Solve();
+  SolveEveryTime();
 }

@@ -23,12 +23,10 @@ class CTVPanelPuzzle : public Engine::MiniGame {
 
   CTVPanelPuzzle(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost> host);
 
-  void MouseMove(int x, int y) override;
   void MouseDown(int x, int y, int button) override;
 
   bool OnSetting() const;
 
-  int pointerX = 0, pointerY = 0;
   Engine::KelObject* dials[kDials];
   Engine::KelObject* closed;
 };

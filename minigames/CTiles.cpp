@@ -106,7 +106,6 @@ void CTiles::Update(float dt) {
     Skip();
     return;
   }
-  elapsed += dt * 0.01f;
   PlaceTiles();
   if (!IsMoving()) return;
   progress += dt * kSlideSpeed;
@@ -134,7 +133,7 @@ void CTiles::MouseDown(int x, int y, int) {
   }
 }
 
-bool CTiles::CanSkip() { return !IsSolved(); }
+bool CTiles::SkipAllowed() { return true; }
 
 bool CTiles::Skip() {
   movingCell = targetCell = -1;

@@ -36,7 +36,7 @@ class CTiles : public Engine::MiniGame {
 
   void Update(float dt) override;
   void MouseDown(int x, int y, int button) override;
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   // Every tile back on its own cell at once, the move stopped.
   bool Skip() override;
   std::string GetHelpText() override;
@@ -49,7 +49,6 @@ class CTiles : public Engine::MiniGame {
   bool IsMoving() const { return movingCell >= 0; }
 
   Cell cells[kCells];
-  float elapsed = 0;  // seconds
   int movingCell = -1, targetCell = -1;
   float progress = 0;  // 0 to 1 along a slide
 

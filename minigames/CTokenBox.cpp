@@ -218,7 +218,7 @@ void CTokenBox::Update(float dt) {
     Settle(dt);
 }
 
-bool CTokenBox::CanSkip() { return Active() && !IsSolved(); }
+bool CTokenBox::SkipAllowed() { return Active(); }
 
 bool CTokenBox::Skip() {
   dragging = false;

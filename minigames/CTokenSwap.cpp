@@ -13,7 +13,7 @@ CTokenSwap::CTokenSwap(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameH
 
 bool CTokenSwap::IsActive() const { return noCircle->hidden; }
 
-bool CTokenSwap::CanSkip() { return IsActive() && !IsSolved(); }
+bool CTokenSwap::SkipAllowed() { return IsActive(); }
 
 bool CTokenSwap::Skip() {
   selected = -1;

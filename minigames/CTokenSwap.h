@@ -17,7 +17,7 @@ class CTokenSwap : public TokenExchange {
 
   CTokenSwap(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost> host);
 
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   // The tokens stay where they are; the glow goes out.
   bool Skip() override;
   std::string GetHelpText() override;

@@ -71,9 +71,8 @@ int CTokenSwap1::CellAt(int boardX, int boardY) const {
   return -1;
 }
 
-void CTokenSwap1::Update(float dt) {
+void CTokenSwap1::Update(float) {
   if (IsSolved()) return;
-  elapsed += dt * 0.01f;
   const bool moving = IsMoving();
   for (Cell& cell : cells) {
     cell.column += (cell.targetColumn - cell.column) * kGlideShare;
@@ -122,7 +121,7 @@ void CTokenSwap1::MouseDown(int x, int y, int) {
   selectedRow = selectedColumn = -1;
 }
 
-bool CTokenSwap1::CanSkip() { return !IsSolved(); }
+bool CTokenSwap1::SkipAllowed() { return true; }
 
 bool CTokenSwap1::Skip() {
   selectedRow = selectedColumn = -1;

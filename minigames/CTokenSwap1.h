@@ -34,7 +34,7 @@ class CTokenSwap1 : public Engine::MiniGame {
   void Update(float dt) override;
   void Draw(Engine::Graphics& g) override;
   void MouseDown(int x, int y, int button) override;
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   // The grid stays as it is; the selection ends.
   bool Skip() override;
   std::string GetHelpText() override;
@@ -50,7 +50,6 @@ class CTokenSwap1 : public Engine::MiniGame {
 
   Cell cells[kCells];
   int selectedRow = -1, selectedColumn = -1;
-  float elapsed = 0;  // seconds
   bool movedLastFrame = false;
   Engine::KelObject* pictures[kSize];
   Engine::KelObject* selection;

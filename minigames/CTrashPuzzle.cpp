@@ -18,8 +18,6 @@ void CTrashPuzzle::MouseDown(int x, int y, int) {
 }
 
 void CTrashPuzzle::MouseMove(int x, int y) {
-  pointerX = x;
-  pointerY = y;
   if (!dragged) return;
   dragged->x = static_cast<float>(BoardX(x));
   dragged->y = static_cast<float>(BoardY(y));

@@ -28,6 +28,5 @@ class CTrashPuzzle : public Engine::MiniGame {
   void MouseDown(int x, int y, int button) override;
   void MouseUp(int x, int y, int button) override;
 
-  int pointerX = 0, pointerY = 0;
   Engine::KelObject* dragged = nullptr;
 };

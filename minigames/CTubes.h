@@ -15,6 +15,6 @@ class CTubes : public Engine::MiniGame {
 
   CTubes(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost> host);
 
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   std::string GetHelpText() override;
 };

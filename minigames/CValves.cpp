@@ -108,7 +108,7 @@ void CValves::OnEnter() {
   for (int n = 0; n < kSettleSteps; ++n) Update(kSettleStep);
 }
 
-bool CValves::CanSkip() { return IsActive() && !IsSolved(); }
+bool CValves::SkipAllowed() { return IsActive(); }
 
 bool CValves::Skip() {
   for (bool& on : valveOn) on = false;

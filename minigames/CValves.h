@@ -26,7 +26,7 @@ class CValves : public Engine::MiniGame {
   void MouseDown(int x, int y, int button) override;
   // Brings the wheels and needles into place before the screen shows.
   void OnEnter() override;
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   // Every valve shut; the lamps stay as they are.
   bool Skip() override;
   std::string GetHelpText() override;

@@ -289,7 +289,7 @@ void CVirus::MouseDown(int x, int y, int) {
   Sound("ANTIDOT");
 }
 
-bool CVirus::CanSkip() { return !finished && !IsSolved(); }
+bool CVirus::SkipAllowed() { return !finished; }
 
 bool CVirus::IsReady() { return !finished; }
 

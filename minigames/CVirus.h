@@ -51,7 +51,7 @@ class CVirus : public Engine::MiniGame {
   void Draw(Engine::Graphics& g) override;
   void MouseMove(int x, int y) override;
   void MouseDown(int x, int y, int button) override;
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   bool IsReady() override;
   // A new box of viruses, as at the start.
   bool Reset() override;

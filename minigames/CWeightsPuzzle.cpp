@@ -44,9 +44,8 @@ void CWeightsPuzzle::MouseDown(int x, int y, int) {
   if (dragged) pointerY = y;
 }
 
-void CWeightsPuzzle::MouseMove(int x, int y) {
+void CWeightsPuzzle::MouseMove(int, int y) {
   const int previousY = pointerY;
-  pointerX = x;
   pointerY = y;
   if (!dragged) return;
   dragged->y = std::clamp(dragged->y + static_cast<float>(y - previousY), kTop, kBottom);
@@ -60,14 +59,11 @@ void CWeightsPuzzle::MouseUp(int, int, int) {
   dragged = nullptr;
   if (!InBands()) return;
   // The first release in the bands is the board's solution; later ones repeat it.
-  if (IsSolved())
-    RunAction("SOLVED");
-  else
-    Solve();
+  SolveEveryTime();
 }
 
 void CWeightsPuzzle::Update(float dt) { soundPause -= dt * 0.01f; }
 
-bool CWeightsPuzzle::CanSkip() { return t14->hidden && !IsSolved(); }
+bool CWeightsPuzzle::SkipAllowed() { return t14->hidden; }
 
 std::string CWeightsPuzzle::GetHelpText() { return t14->hidden ? HelpText("WEIGHTS_INSTRUCTIONS") : std::string(); }

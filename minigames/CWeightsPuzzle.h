@@ -28,13 +28,13 @@ class CWeightsPuzzle : public Engine::MiniGame {
   void MouseMove(int x, int y) override;
   void MouseDown(int x, int y, int button) override;
   void MouseUp(int x, int y, int button) override;
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   std::string GetHelpText() override;
 
   // Every weight strictly inside its band.
   bool InBands() const;
 
-  int pointerX = 0, pointerY = 0;
+  int pointerY = 0;
   Engine::KelObject* dragged = nullptr;
   float soundPause = 0;  // seconds until the next click sound may play
   // "14", "23", "28", "31".

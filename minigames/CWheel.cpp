@@ -33,7 +33,7 @@ CWheel::CWheel(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost> hos
   const float out[kSlots] = {1, 0, 1, 0, 1, 1, 0, 0};
   for (int i = 0; i < kSlots; ++i) {
     Slot& slot = slots[i];
-    slot.big = slot.homeBig = big[i];
+    slot.big = big[i];
     slot.value = slot.target = slot.home = out[i];
   }
   const int turns = RandomBelow(4) + 2;
@@ -67,7 +67,6 @@ bool CWheel::AtHome() const {
 }
 
 void CWheel::Update(float dt) {
-  elapsed += dt * 0.01f;
   if (targetAngle > angle) {
     angle += dt;
     if (angle > targetAngle) {
@@ -104,9 +103,7 @@ void CWheel::Draw(Engine::Graphics& g) {
     // A turned picture is drawn as a quad, which leaves out invisible
     // objects: the handle would never show. Off the pointer it is drawn all
     // the same, and stays invisible for the hit test.
-    handle->invisible = false;
-    handle->Draw(g, nullptr, nullptr);
-    handle->invisible = true;
+    DrawEvenIfInvisible(g, handle);
   }
   cover->Draw(g, nullptr, nullptr);
 }
@@ -125,6 +122,6 @@ void CWheel::MouseDown(int, int, int) {
   Turn(false);
 }
 
-bool CWheel::CanSkip() { return HasSolution() && !IsSolved(); }
+bool CWheel::SkipAllowed() { return HasSolution(); }
 
 std::string CWheel::GetHelpText() { return HasSolution() ? HelpText("WHEEL_INSTRUCTIONS") : std::string(); }

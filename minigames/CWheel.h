@@ -29,7 +29,6 @@ class CWheel : public Engine::MiniGame {
     float value = 0;  // 1: pushed out, 0: pulled in
     float target = 0;
     float home = 0;
-    bool homeBig = false;
   };
 
   CWheel(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost> host);
@@ -39,7 +38,7 @@ class CWheel : public Engine::MiniGame {
   void DrawOverlay(Engine::Graphics& g) override;
   void MouseMove(int x, int y) override;
   void MouseDown(int x, int y, int button) override;
-  bool CanSkip() override;
+  bool SkipAllowed() override;
   std::string GetHelpText() override;
 
   // One step: the angle on by 45 degrees, the pattern on by one slot. At
@@ -54,7 +53,6 @@ class CWheel : public Engine::MiniGame {
   Engine::KelObject* centre;
   Engine::KelObject* handle;
   Engine::KelObject* cover;
-  float elapsed = 0;  // seconds
   float angle = 0, targetAngle = 0;
 
  private:

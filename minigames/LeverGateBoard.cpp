@@ -15,11 +15,6 @@ int StepX(int direction) {
 }
 int StepY(int direction) { return direction == LeverGateBoard::kDown ? 1 : direction == LeverGateBoard::kUp ? -1 : 0; }
 
-// Toward the target by at most `step`, never past it.
-void Approach(float& value, float target, float step) {
-  value = value < target ? std::min(target, value + step) : std::max(target, value - step);
-}
-
 }  // namespace
 
 int LeverGateBoard::Lever::Allowed() const {
@@ -28,7 +23,7 @@ int LeverGateBoard::Lever::Allowed() const {
   return allowedMoves[3 * column + row];
 }
 
-LeverGateBoard::Lever LeverGateBoard::MakeLever(const LeverSpec& spec, int objectIndex) {
+LeverGateBoard::Lever LeverGateBoard::MakeLever(const LeverSpec& spec) {
   Lever lever;
   lever.originX = spec.originX;
   lever.originY = spec.originY;
@@ -36,7 +31,6 @@ LeverGateBoard::Lever LeverGateBoard::MakeLever(const LeverSpec& spec, int objec
   lever.currentY = lever.targetY = static_cast<float>(spec.startY);
   lever.goalX = spec.goalX;
   lever.goalY = spec.goalY;
-  lever.objectIndex = objectIndex;
   for (int cell = 0; cell < 9; ++cell) {
     int moves = 0;
     for (const char* letter = spec.gate[cell]; letter && *letter; ++letter) {
@@ -86,9 +80,9 @@ void LeverGateBoard::Update(float dt) {
     // The handle is pulled all the way before the lever slides, x first.
     if (lever.stretch == 1) {
       if (lever.targetX != lever.currentX)
-        Approach(lever.currentX, lever.targetX, s);
+        lever.currentX = Approach(lever.currentX, lever.targetX, s);
       else
-        Approach(lever.currentY, lever.targetY, s);
+        lever.currentY = Approach(lever.currentY, lever.targetY, s);
     }
     if (lever.Sliding())
       lever.stretch = std::min(1.0f, lever.stretch + 4 * s);
@@ -113,7 +107,11 @@ void LeverGateBoard::MouseMove(int x, int y) {
   const int direction = DragDirection(x - dragStartX, y - dragStartY, dragThreshold_);
   if (direction == 0) return;
   const int moved = activeLever;
-  if (!MoveLever(moved, direction)) return;
+  const bool accepted = MoveLever(moved, direction);
+  // Either way the drag is over: each step needs a new press.
+  activeLever = -1;
+  dragging = false;
+  if (!accepted) return;
   Sound("lever");
   AfterStep(moved, direction);
 }

@@ -28,7 +28,6 @@ class LeverGateBoard : public Engine::MiniGame {
     float stretch = 0;               // 0 to 1: how far the handle is pulled
     int lastMove = 0;                // the direction of the last accepted step
     int goalX = 0, goalY = 0;
-    int objectIndex = 0;       // which picture shows it, where the levers differ
     int allowedMoves[9] = {};  // by 3 x column + row
 
     bool Sliding() const { return currentX != targetX || currentY != targetY; }
@@ -46,14 +45,15 @@ class LeverGateBoard : public Engine::MiniGame {
     int goalX, goalY;
     const char* gate[9];
   };
-  static Lever MakeLever(const LeverSpec& spec, int objectIndex = 0);
+  static Lever MakeLever(const LeverSpec& spec);
 
   void Update(float dt) override;
   void MouseMove(int x, int y) override;
   void MouseDown(int x, int y, int button) override;
   void MouseUp(int x, int y, int button) override;
 
-  // One step of lever a; false when refused. Either way the drag is over.
+  // One step of lever a; false when refused (the drag that asked for it
+  // is over either way).
   virtual bool MoveLever(int a, int direction) = 0;
   bool AnySliding() const;
   // The direction of a drag of (dx, dy), horizontal first; 0 within the

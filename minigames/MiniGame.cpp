@@ -1,5 +1,6 @@
 #include "minigames/MiniGame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -43,7 +44,7 @@ MiniGame::MiniGame(int kind, KelFile* board, std::unique_ptr<MiniGameHost> host)
 
 MiniGame::~MiniGame() = default;
 
-bool MiniGame::CanSkip() { return false; }
+bool MiniGame::CanSkip() { return SkipAllowed() && !IsSolved(); }
 
 bool MiniGame::Skip() {
   if (solved_) return true;
@@ -89,8 +90,11 @@ uint32_t MiniGame::AlphaAt(KelObject* object, int boardX, int boardY) {
 
 KelObject* MiniGame::ObjectAt(int x, int y, int searchSize, int threshold) {
   if (!scene) return nullptr;
-  const int index = scene->FindObjectAt(x, y, searchSize, threshold);
-  if (index < 0 || index >= static_cast<int>(scene->objects.size())) return nullptr;
+  return ObjectAtIndex(scene->FindObjectAt(x, y, searchSize, threshold));
+}
+
+KelObject* MiniGame::ObjectAtIndex(int index) const {
+  if (!scene || index < 0 || index >= static_cast<int>(scene->objects.size())) return nullptr;
   return scene->objects[static_cast<size_t>(index)].get();
 }
 
@@ -113,6 +117,13 @@ void MiniGame::Solve() {
   if (solvedReported_) return;
   solvedReported_ = true;
   host_->RunInitAction("SOLVED");
+}
+
+void MiniGame::SolveEveryTime() {
+  if (solved_)
+    RunAction("SOLVED");
+  else
+    Solve();
 }
 
 std::string MiniGame::HelpText(const std::string& key) { return solved_ ? std::string() : host_->GetString(key); }
@@ -150,6 +161,26 @@ void MiniGame::DrawBoard(Graphics& g) {
   for (auto entry = muted.rbegin(); entry != muted.rend(); ++entry) entry->first->drawEventsMuted = entry->second;
 }
 
+void MiniGame::DrawAt(Graphics& g, KelObject* object, float x, float y) {
+  object->x = x;
+  object->y = y;
+  object->Draw(g, nullptr, nullptr);
+}
+
+void MiniGame::DrawEvenIfInvisible(Graphics& g, KelObject* object) {
+  const bool invisible = object->invisible;
+  object->invisible = false;
+  object->Draw(g, nullptr, nullptr);
+  object->invisible = invisible;
+}
+
+int MiniGame::HalfFrameWidth(const KelObject* object) const {
+  return scene ? scene->GetFrameWidth(object->frame) / 2 : 0;
+}
+int MiniGame::HalfFrameHeight(const KelObject* object) const {
+  return scene ? scene->GetFrameHeight(object->frame) / 2 : 0;
+}
+
 void MiniGame::DrawGlow(Graphics& g, KelObject* object, float alpha) {
   if (!object) return;
   const float alphaBefore = object->alpha;
@@ -159,6 +190,11 @@ void MiniGame::DrawGlow(Graphics& g, KelObject* object, float alpha) {
   object->Draw(g, nullptr, nullptr);
   object->additive = additiveBefore;
   object->alpha = alphaBefore;
+}
+
+float MiniGame::Approach(float value, float goal, float step) {
+  if (value < goal) return std::min(value + step, goal);
+  return std::max(value - step, goal);
 }
 
 float MiniGame::PulseAlpha(float clock) { return std::fabs(std::sin(clock * 5) * 150); }

@@ -13,10 +13,10 @@
 // design calls RunAction("SOLVED") itself; every other action (SOLVED_%s,
 // ANG%d, WRONG, ...) is run with RunAction and repeats freely.
 //
-// Skipping: a board cannot be skipped unless its class says so, since many
-// boards are never to be passed over. The rules every puzzle class follows:
-// - a CanSkip override ends with `&& !IsSolved()`, else the help button
-//   keeps skipping a board that is solved already;
+// Skipping: a board cannot be skipped unless its class says so (SkipAllowed),
+// since many boards are never to be passed over; CanSkip adds that a solved
+// board is never skipped, else the help button would keep skipping it. The
+// rule every puzzle class follows:
 // - a Skip override that does more (puts the pieces home, clears a light)
 //   calls MiniGame::Skip for its answer, unless the board reports SOLVED
 //   later by itself.
@@ -44,8 +44,9 @@ class MiniGame : public CEventListener {
  public:
   ~MiniGame() override;
 
-  // False: a board is skipped only where its class allows it.
-  bool CanSkip() override;
+  // Whether the help button may skip the board now: its class allows it and
+  // the board is not solved yet.
+  bool CanSkip() final;
   // Marks the board solved, counting the screen manager's SOLVED as its one
   // run, and answers false so that the manager runs SOLVED and SKIP. A board
   // that is solved already answers true: nothing more runs.
@@ -57,6 +58,10 @@ class MiniGame : public CEventListener {
  protected:
   // A null host is replaced by one that does nothing.
   MiniGame(int kind, KelFile* board, std::unique_ptr<MiniGameHost> host);
+
+  // Whether the board offers its skip now, solved or not (CanSkip adds that a
+  // solved board is never skipped). False: many boards are never passed over.
+  virtual bool SkipAllowed() { return false; }
 
   // The board's object of that name (case ignored). A missing one is logged
   // and replaced by a stand-in of this mini-game's own, placed far below the
@@ -76,6 +81,8 @@ class MiniGame : public CEventListener {
   uint32_t AlphaAt(KelObject* object, int boardX, int boardY);
   // The object under a screen point (KelFile::FindObjectAt), null when none.
   KelObject* ObjectAt(int x, int y, int searchSize, int threshold);
+  // The scene's object of that index, null outside its list.
+  KelObject* ObjectAtIndex(int index) const;
   // The scene offset taken off a screen point: the board's own coordinates.
   int BoardX(int x) const;
   int BoardY(int y) const;
@@ -91,6 +98,10 @@ class MiniGame : public CEventListener {
 
   // Marks the board solved and runs SOLVED unless it ran already.
   void Solve();
+  // For boards whose solution is reached again and told again each time:
+  // the first time is Solve's one run (none more after a skip reported it),
+  // every later one runs SOLVED once more.
+  void SolveEveryTime();
   // The INIT item's action of that name, every time; false when there is none.
   bool RunAction(const std::string& actionName) { return host_->RunInitAction(actionName); }
 
@@ -115,12 +126,25 @@ class MiniGame : public CEventListener {
   // The object drawn once more over the board, additively at that alpha: the
   // glow of a picked piece. Its own alpha and additive flag are put back.
   static void DrawGlow(Graphics& g, KelObject* object, float alpha);
+  // A piece the board draws itself, moved to that point of the board first.
+  static void DrawAt(Graphics& g, KelObject* object, float x, float y);
+  // Drawn with its invisible flag lifted for this drawing only: an object
+  // kept invisible still takes its clicks while the scene leaves it out, and
+  // a turned or scaled picture is drawn as a quad, which leaves out invisible
+  // objects.
+  static void DrawEvenIfInvisible(Graphics& g, KelObject* object);
+  // Half the size of the object's current frame; 0 without a scene.
+  int HalfFrameWidth(const KelObject* object) const;
+  int HalfFrameHeight(const KelObject* object) const;
   // The glow's pulse most pick-two boards use: |sin(clock x 5) x 150|.
   static float PulseAlpha(float clock);
   // Drawing limited to the board's rectangle from the scene's offset (a
   // close-up is 640 by 480), and back to the whole screen.
   void ClipToBoard(Graphics& g, int width, int height) const;
   static void ClipToScreen(Graphics& g);
+
+  // The value moved toward its goal by at most step, stopping on it.
+  static float Approach(float value, float goal, float step);
 
   // rand() % count from the engine's generator, always drawing one value;
   // 0 for a count below 1 (a board without objects).

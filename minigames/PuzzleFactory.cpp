@@ -1,6 +1,5 @@
 // The words of PUZZLE and the mini-game each one builds. The story data names
-// every word below; a row without a constructor is a mini-game that this
-// build does not have yet, and its word is treated as unknown.
+// every word below.
 #include "scene/PuzzleFactory.h"
 
 #include <cassert>
@@ -203,7 +202,7 @@ std::unique_ptr<CEventListener> ConstructWithPuzzleSeed(
 std::unique_ptr<CEventListener> CreatePuzzle(const std::string& word, KelFile* board, Player* game) {
   return ConstructWithPuzzleSeed([&]() -> std::unique_ptr<CEventListener> {
     const PuzzleWord* row = FindWord(word);
-    if (!row || !row->construct) {
+    if (!row) {
       LogWarning("PUZZLE %s: no mini-game of that name", word.c_str());
       return nullptr;
     }

@@ -24,7 +24,6 @@ class TurnGrip {
   Engine::KelObject* Release();
 
   Engine::KelObject* Held() const { return held_; }
-  float Offset() const { return offset_; }
 
  private:
   void Aim(float dx, float dy);

@@ -42,7 +42,7 @@ class ProbeGame : public MiniGame {
 class SkippableGame : public ProbeGame {
  public:
   using ProbeGame::ProbeGame;
-  bool CanSkip() override { return leverPulled && !IsSolved(); }
+  bool SkipAllowed() override { return leverPulled; }
   bool leverPulled = true;
 };
 
