@@ -261,24 +261,11 @@ namespace {
 class UserFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* old = std::getenv("XDG_DATA_HOME");
-    hadOld_ = old != nullptr;
-    if (old) old_ = old;
-    setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
     game.Write("default.xml", "<variables><string name=\"PROD_NAME\" val=\"Settings Test\"/></variables>");
   }
-  void TearDown() override {
-    if (hadOld_)
-      setenv("XDG_DATA_HOME", old_.c_str(), 1);
-    else
-      unsetenv("XDG_DATA_HOME");
-  }
-  EngineTest::TempDir home, game;
+  EngineTest::ScopedUserFolder home;
+  EngineTest::TempDir game;
   EngineTest::ScopedChdir in{game.Path()};
-
- private:
-  bool hadOld_ = false;
-  std::string old_;
 };
 }  // namespace
 

@@ -199,7 +199,7 @@ TEST_F(ScriptDataFunctions, AFailedCopyLeavesTheOldFileWhole) {
 }
 
 TEST_F(ScriptDataFunctions, PrintFallsBackToThePerUserFolder) {
-  EngineTest::ScopedDataHome home;
+  EngineTest::ScopedUserFolder home;
   app->productName = "Print Test";
   // A game folder where the log cannot be written.
   std::filesystem::create_directories(dir.File("stdout.txt"));

@@ -58,6 +58,8 @@ class ScopedUserFolder {
   ScopedUserFolder(const ScopedUserFolder&) = delete;
   ScopedUserFolder& operator=(const ScopedUserFolder&) = delete;
   const std::string& Path() const { return home_.Path(); }
+  std::string File(const std::string& name) const { return home_.File(name); }
+  void Write(const std::string& name, const std::string& contents) const { home_.Write(name, contents); }
 
  private:
   TempDir home_;
