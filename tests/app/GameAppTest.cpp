@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -396,9 +395,7 @@ TEST_F(UserFolderTest, WithoutAPerUserFolderNothingIsWrittenAnywhere) {
   EXPECT_FALSE(store.Load("settings"));
   EXPECT_EQ(log.Messages().size(), 1u);
   EXPECT_TRUE(log.Contains("per-user folder"));
-  std::vector<std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(game.Path())) files.push_back(entry.path().filename());
-  EXPECT_EQ(files, std::vector<std::string>{"default.xml"});
+  EXPECT_EQ(game.Files(), std::vector<std::string>{"default.xml"});
 }
 
 TEST(GameApp, VariablesFilesThatDoNotParseAreLogged) {

@@ -44,6 +44,8 @@ class TempDir {
   const std::string& Path() const { return path_; }
   std::string File(const std::string& name) const { return path_ + "/" + name; }
   void Write(const std::string& name, const std::string& contents) const;
+  // The names of the entries directly inside, sorted.
+  std::vector<std::string> Files() const;
 
  private:
   std::string path_;
@@ -93,6 +95,9 @@ class SdlWindowTest : public ::testing::Test {
 // (a class table's function runs and answers 1, else 0), counting every
 // question in the global table "checkglobal_asked" under "class.function".
 extern const char* const kCheckGlobalLua;
+
+// A file's bytes as they are on disk; empty when it cannot be read.
+std::string ReadFileBytes(const std::string& path);
 
 // A texture of one solid colour (ARGB) for drawing tests.
 SDL_Texture* SolidTexture(SDL_Renderer* renderer, int w, int h, uint32_t argb);
