@@ -96,11 +96,11 @@ Engine::MainMenu& MenuTest::Menu() {
 }
 
 void MenuTest::WriteScene(const std::string& sceneName, const std::string& body) const {
-  game.Write("data/xml/" + sceneName + ".xml", "<resource>\n" + body + "\n</resource>\n");
+  EngineTest::WriteScene(game, sceneName, body);
 }
 
 void MenuTest::WriteScript(const std::string& sceneName, const std::string& lua) const {
-  game.Write("data/lua/" + sceneName + ".lua", lua);
+  EngineTest::WriteScript(game, sceneName, lua);
 }
 
 void MenuTest::WriteUserFile(const std::string& name, const std::string& bytes) {
@@ -146,8 +146,7 @@ std::string MenuTest::TakeEvents() {
 
 float MenuTest::Eval(const std::string& expression) {
   App();
-  Engine::RunScriptString("probe_value = (" + expression + ")");
-  return Engine::GetScriptNumber("probe_value");
+  return EngineTest::Eval(expression);
 }
 
 std::string MenuTest::Text(const std::string& expression) {

@@ -10,7 +10,10 @@
 #include <memory>
 #include <sstream>
 
+#include "app/ScriptBridge.h"
 #include "framework/Log.h"
+#include "scene/Player.h"
+#include "scene/ScreenSelect.h"
 
 namespace EngineTest {
 
@@ -160,6 +163,32 @@ Engine::Color SdlWindowTest::PixelAt(int x, int y) {
   uint32_t pixel = 0;
   SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
   return Engine::Color::FromArgb(pixel);
+}
+
+void WriteScene(const TempDir& game, const std::string& sceneName, const std::string& body) {
+  game.Write("data/xml/" + sceneName + ".xml", "<resource>\n" + body + "\n</resource>\n");
+}
+
+void WriteScript(const TempDir& game, const std::string& sceneName, const std::string& lua) {
+  game.Write("data/lua/" + sceneName + ".lua", lua);
+}
+
+float Eval(const std::string& expression) {
+  Engine::RunScriptString("probe_value = (" + expression + ")");
+  return Engine::GetScriptNumber("probe_value");
+}
+
+int Asked(const std::string& className, const std::string& functionName) {
+  return static_cast<int>(Eval("checkglobal_asked[\"" + className + "." + functionName + "\"] or 0"));
+}
+
+bool HasFlag(const Engine::Player& player, const std::string& flag) {
+  return std::find(player.SF.begin(), player.SF.end(), flag) != player.SF.end();
+}
+
+void Settle(Engine::ScreenSelect& screens) {
+  for (int frame = 0; frame < 500 && (screens.pendingScreen != -1 || screens.zoomLeaving); ++frame)
+    screens.Update(3.0f);
 }
 
 SDL_Texture* SolidTexture(SDL_Renderer* renderer, int w, int h, uint32_t argb) {
