@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -261,24 +260,11 @@ namespace {
 class UserFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* old = std::getenv("XDG_DATA_HOME");
-    hadOld_ = old != nullptr;
-    if (old) old_ = old;
-    setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
     game.Write("default.xml", "<variables><string name=\"PROD_NAME\" val=\"Settings Test\"/></variables>");
   }
-  void TearDown() override {
-    if (hadOld_)
-      setenv("XDG_DATA_HOME", old_.c_str(), 1);
-    else
-      unsetenv("XDG_DATA_HOME");
-  }
-  EngineTest::TempDir home, game;
+  EngineTest::ScopedUserFolder home;
+  EngineTest::TempDir game;
   EngineTest::ScopedChdir in{game.Path()};
-
- private:
-  bool hadOld_ = false;
-  std::string old_;
 };
 }  // namespace
 
@@ -409,9 +395,7 @@ TEST_F(UserFolderTest, WithoutAPerUserFolderNothingIsWrittenAnywhere) {
   EXPECT_FALSE(store.Load("settings"));
   EXPECT_EQ(log.Messages().size(), 1u);
   EXPECT_TRUE(log.Contains("per-user folder"));
-  std::vector<std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(game.Path())) files.push_back(entry.path().filename());
-  EXPECT_EQ(files, std::vector<std::string>{"default.xml"});
+  EXPECT_EQ(game.Files(), std::vector<std::string>{"default.xml"});
 }
 
 TEST(GameApp, VariablesFilesThatDoNotParseAreLogged) {

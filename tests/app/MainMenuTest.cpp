@@ -8,7 +8,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <limits>
 #include <lua.hpp>
 #include <map>
@@ -318,10 +317,7 @@ TEST_F(MainMenuTest, WithoutAPerUserFolderTheTitleStillWorks) {
   EXPECT_EQ(menu.playerName, "Ann");
   EXPECT_TRUE(menu.profiles.empty());
   EXPECT_EQ(log.Messages().size(), 1u);
-  std::vector<std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(game.Path())) files.push_back(entry.path().filename());
-  std::sort(files.begin(), files.end());
-  EXPECT_EQ(files, (std::vector<std::string>{"data", "default.xml", "en"}));
+  EXPECT_EQ(game.Files(), (std::vector<std::string>{"data", "default.xml", "en"}));
 }
 
 TEST_F(MainMenuTest, TimePlayedShowsHoursAndMinutes) {

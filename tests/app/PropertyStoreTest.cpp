@@ -5,11 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -23,13 +21,6 @@
 
 namespace {
 
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << bytes;
@@ -39,13 +30,6 @@ std::string Uint32Bytes(uint32_t v) {
   std::string s;
   for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
   return s;
-}
-
-std::vector<std::string> FilesIn(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 std::string Hex(const std::string& bytes) {
@@ -62,13 +46,13 @@ TEST(PropertyStore, GoldenBytes) {
   store.SetInt("LEVEL", 3);
   store.SetBool("DONE", false);
   store.SetFloat("X", 0.0f);
-  const std::string golden = ReadBytes(std::string(TEST_DATA_DIR) + "/property_store_golden.bin");
+  const std::string golden = EngineTest::ReadFileBytes(std::string(TEST_DATA_DIR) + "/property_store_golden.bin");
   ASSERT_EQ(golden.size(), 27u);
   EXPECT_EQ(Hex(store.Serialize()), Hex(golden));
 
   EngineTest::TempDir dir;
   ASSERT_TRUE(store.Save(dir.File("golden")));
-  EXPECT_EQ(ReadBytes(dir.File("golden")), golden);
+  EXPECT_EQ(EngineTest::ReadFileBytes(dir.File("golden")), golden);
 
   PropertyStore loaded;
   ASSERT_TRUE(loaded.Load(std::string(TEST_DATA_DIR) + "/property_store_golden.bin"));
@@ -84,7 +68,7 @@ TEST(PropertyStore, EmptyStoreIsTwoZeroCounts) {
   EngineTest::TempDir dir;
   PropertyStore empty;
   ASSERT_TRUE(empty.Save(dir.File("empty")));
-  EXPECT_EQ(ReadBytes(dir.File("empty")), std::string(8, '\0'));
+  EXPECT_EQ(EngineTest::ReadFileBytes(dir.File("empty")), std::string(8, '\0'));
   PropertyStore loaded(dir.File("empty"));
   EXPECT_TRUE(loaded.Load(dir.File("empty")));
   EXPECT_TRUE(loaded.Strings().empty());
@@ -179,7 +163,7 @@ TEST(PropertyStore, LoadedValuesAreNotWrittenBack) {
   PropertyStore store(std::string(TEST_DATA_DIR) + "/property_store_golden.bin");
   ASSERT_EQ(store.GetString("NAME"), "Bob");
   ASSERT_TRUE(store.Save(dir.File("copy")));
-  EXPECT_EQ(ReadBytes(dir.File("copy")), std::string(8, '\0'));
+  EXPECT_EQ(EngineTest::ReadFileBytes(dir.File("copy")), std::string(8, '\0'));
   store.Clear();
   EXPECT_EQ(store.GetString("NAME"), "");
 }
@@ -320,7 +304,7 @@ TEST(PropertyStore, OverlongTextsAreCutAtACharacterBoundary) {
     EngineTest::ExpectLog log;
     ASSERT_TRUE(store.Save(dir.File("cut")));
     EXPECT_EQ(log.Messages().size(), 3u);
-    const std::string bytes = ReadBytes(dir.File("cut"));
+    const std::string bytes = EngineTest::ReadFileBytes(dir.File("cut"));
     PropertyStore loaded;
     ASSERT_TRUE(loaded.Parse(bytes));  // every record complete, nothing left over
     EXPECT_EQ(loaded.GetString("V"), row.expected);
@@ -336,7 +320,7 @@ TEST(PropertyStore, FailedSaveLeavesTheOldFileWhole) {
   PropertyStore old;
   old.SetString("NAME", "old");
   ASSERT_TRUE(old.Save(path));
-  const std::string oldBytes = ReadBytes(path);
+  const std::string oldBytes = EngineTest::ReadFileBytes(path);
 
   PropertyStore fresh;
   fresh.SetString("NAME", std::string(200, 'n'));
@@ -349,11 +333,11 @@ TEST(PropertyStore, FailedSaveLeavesTheOldFileWhole) {
     EXPECT_FALSE(fresh.Save(path)) << static_cast<int>(failing);
     Engine::SetAtomicWriteFaultHook(nullptr);
     EXPECT_TRUE(log.Contains("Could not save " + path)) << static_cast<int>(failing);
-    EXPECT_EQ(ReadBytes(path), oldBytes) << static_cast<int>(failing);
-    EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{"settings"}) << static_cast<int>(failing);
+    EXPECT_EQ(EngineTest::ReadFileBytes(path), oldBytes) << static_cast<int>(failing);
+    EXPECT_EQ(dir.Files(), std::vector<std::string>{"settings"}) << static_cast<int>(failing);
   }
   EXPECT_TRUE(fresh.Save(path));
-  EXPECT_EQ(ReadBytes(path), fresh.Serialize());
+  EXPECT_EQ(EngineTest::ReadFileBytes(path), fresh.Serialize());
 }
 
 TEST(PropertyStore, SaveIntoAMissingFolderFails) {
@@ -368,7 +352,7 @@ TEST(PropertyStore, SaveIntoAMissingFolderFails) {
 TEST(PropertyStore, ReadOnlyFileLoads) {
   EngineTest::TempDir dir;
   const std::string path = dir.File("readonly");
-  WriteBytes(path, ReadBytes(std::string(TEST_DATA_DIR) + "/property_store_golden.bin"));
+  WriteBytes(path, EngineTest::ReadFileBytes(std::string(TEST_DATA_DIR) + "/property_store_golden.bin"));
   ASSERT_EQ(chmod(path.c_str(), 0444), 0);
   if (geteuid() != 0) {
     PropertyStore store;
@@ -447,7 +431,7 @@ TEST(PropertyStore, FileSurvivesAKillDuringSave) {
     usleep(static_cast<useconds_t>(saveMicroseconds * round / (rounds - 4)));
     KillAndWait(child);
     close(ticks[0]);
-    const std::string bytes = ReadBytes(path);
+    const std::string bytes = EngineTest::ReadFileBytes(path);
     EXPECT_TRUE(bytes == aBytes || bytes == bBytes) << "round " << round << ": " << bytes.size() << " bytes";
     PropertyStore loaded;
     ASSERT_TRUE(loaded.Load(path));
@@ -488,16 +472,16 @@ TEST(PropertyStore, KillBeforeAnyStepOfASaveKeepsTheOldFile) {
     KillAndWait(child);
     close(reached[0]);
     close(never[1]);
-    EXPECT_EQ(ReadBytes(path), a.Serialize()) << static_cast<int>(killAt);
+    EXPECT_EQ(EngineTest::ReadFileBytes(path), a.Serialize()) << static_cast<int>(killAt);
     // The temporary file the killed save left behind does not disturb the next one.
     ASSERT_TRUE(b.Save(path));
-    EXPECT_EQ(ReadBytes(path), b.Serialize());
+    EXPECT_EQ(EngineTest::ReadFileBytes(path), b.Serialize());
   }
 }
 
 TEST(PropertyStore, BytesAfterTheLastRecordMarkTheFileDamaged) {
   EngineTest::TempDir dir;
-  const std::string golden = ReadBytes(std::string(TEST_DATA_DIR) + "/property_store_golden.bin");
+  const std::string golden = EngineTest::ReadFileBytes(std::string(TEST_DATA_DIR) + "/property_store_golden.bin");
   WriteBytes(dir.File("longer"), golden + "xyz");
   PropertyStore store;
   EngineTest::ExpectLog log;
@@ -584,7 +568,7 @@ TEST(PropertyStore, SavePastTheFileSizeLimitFailsAndTheProgramGoesOn) {
     PropertyStore old;
     old.SetString("PROFILE_NAME", "Bob");
     ASSERT_TRUE(old.Save(path));
-    const std::string oldBytes = ReadBytes(path);
+    const std::string oldBytes = EngineTest::ReadFileBytes(path);
     PropertyStore large;
     for (int i = 0; i < 100; ++i) large.SetString("KEY" + std::to_string(i), std::string(200, 'v'));
     int logPipe[2];
@@ -618,7 +602,7 @@ TEST(PropertyStore, SavePastTheFileSizeLimitFailsAndTheProgramGoesOn) {
       ASSERT_TRUE(WIFSIGNALED(status));
       EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
     }
-    EXPECT_EQ(ReadBytes(path), oldBytes);
+    EXPECT_EQ(EngineTest::ReadFileBytes(path), oldBytes);
   }
 }
 

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,12 +24,6 @@ namespace {
 
 class ScriptDataFunctions : public EngineTest::ScriptFunctionTest {
  protected:
-  std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
   bool Exists(const std::string& path) { return std::filesystem::exists(path); }
 };
 
@@ -166,7 +158,7 @@ TEST_F(ScriptDataFunctions, PathsOfCopyFileXmlOpenAndPrint) {
     Run(row.call);
     EXPECT_EQ(!log.Messages().empty(), row.logged);
     if (!row.createdFile.empty()) {
-      EXPECT_EQ(Contents(dir.File(row.createdFile)), "slot data");
+      EXPECT_EQ(EngineTest::ReadFileBytes(dir.File(row.createdFile)), "slot data");
     }
   }
   EXPECT_FALSE(Exists(elsewhere.File("copied.txt")));
@@ -180,7 +172,7 @@ TEST_F(ScriptDataFunctions, PathsOfCopyFileXmlOpenAndPrint) {
   EXPECT_TRUE(IsNil("xmlopen('data/xml/missing.xml')"));
 
   Run("print('first') print('Clear') print('CLEAR') print('100%d %s') print(12) print()");
-  EXPECT_EQ(Contents(dir.File("stdout.txt")), "first\n100%d %s\n12\n");
+  EXPECT_EQ(EngineTest::ReadFileBytes(dir.File("stdout.txt")), "first\n100%d %s\n12\n");
 }
 
 TEST_F(ScriptDataFunctions, AFailedCopyLeavesTheOldFileWhole) {
@@ -193,20 +185,20 @@ TEST_F(ScriptDataFunctions, AFailedCopyLeavesTheOldFileWhole) {
     EXPECT_FALSE(log.Messages().empty());
   }
   SetAtomicWriteFaultHook(nullptr);
-  EXPECT_EQ(Contents(dir.File("save/old.txt")), "old contents");
+  EXPECT_EQ(EngineTest::ReadFileBytes(dir.File("save/old.txt")), "old contents");
   Run("copyfile('save/new.txt', 'save/old.txt')");
-  EXPECT_EQ(Contents(dir.File("save/old.txt")), "new contents");
+  EXPECT_EQ(EngineTest::ReadFileBytes(dir.File("save/old.txt")), "new contents");
 }
 
 TEST_F(ScriptDataFunctions, PrintFallsBackToThePerUserFolder) {
-  EngineTest::ScopedDataHome home;
+  EngineTest::ScopedUserFolder home;
   app->productName = "Print Test";
   // A game folder where the log cannot be written.
   std::filesystem::create_directories(dir.File("stdout.txt"));
   Run("print('into the user folder')");
   const std::string folder = app->GetUserFolder();
   ASSERT_NE(folder.find(home.Path()), std::string::npos);
-  EXPECT_EQ(Contents(folder + "stdout.txt"), "into the user folder\n");
+  EXPECT_EQ(EngineTest::ReadFileBytes(folder + "stdout.txt"), "into the user folder\n");
 }
 
 TEST_F(ScriptDataFunctions, DrawImageStretchesAndTints) {

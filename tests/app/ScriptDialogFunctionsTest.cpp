@@ -237,7 +237,7 @@ TEST_F(ScriptDialogFunctions, ExecuteCmdAndConsole) {
     EXPECT_TRUE(log.Contains("survey.url"));
   }
   EXPECT_FALSE(app->quit);
-  EngineTest::ScopedDataHome home;  // the settings are saved on the way out
+  EngineTest::ScopedUserFolder home;  // the settings are saved on the way out
   Run("console('SHUTDOWN')");
   EXPECT_TRUE(app->quit);
 }

@@ -5,8 +5,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,13 +15,6 @@
 using namespace Engine;
 
 namespace {
-
-std::vector<std::string> FilesIn(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 // Waits for a child and answers its exit code (-1 when a signal ended it).
 int ExitCodeOf(pid_t child) {
@@ -75,7 +66,7 @@ TEST(AtomicFile, TwoWritersOnOneFileNeverMixTheirBytes) {
   close(go[1]);  // both start at once
   EXPECT_EQ(ExitCodeOf(writers[0]), 0);
   EXPECT_EQ(ExitCodeOf(writers[1]), 0);
-  EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{"settings"});
+  EXPECT_EQ(dir.Files(), std::vector<std::string>{"settings"});
 }
 
 TEST(AtomicFile, OneCopyOfTheProgramHoldsTheFolder) {
@@ -85,7 +76,7 @@ TEST(AtomicFile, OneCopyOfTheProgramHoldsTheFolder) {
   dir.Write("notes.tmp", "not a save's");
   UserFolderClaim first;
   ASSERT_TRUE(first.Claim(dir.Path() + "/"));
-  EXPECT_EQ(FilesIn(dir.Path()), (std::vector<std::string>{"0.profile", "notes.tmp"}));
+  EXPECT_EQ(dir.Files(), (std::vector<std::string>{"0.profile", "notes.tmp"}));
 
   UserFolderClaim second;
   EXPECT_FALSE(second.Claim(dir.Path()));

@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <regex>
 #include <string>
@@ -191,8 +190,7 @@ TEST_F(SampleDrawTest, EveryTipFitsTheMessageBar) {
   for (int n = 1; n <= 7; ++n) keys.push_back("NOTHING_" + std::to_string(n));
   const std::regex tip(R"(\bTIP=(\w+))");
   for (const auto& entry : std::filesystem::directory_iterator("data/xml")) {
-    std::ifstream in(entry.path());
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = EngineTest::ReadFileBytes(entry.path());
     for (auto it = std::sregex_iterator(text.begin(), text.end(), tip); it != std::sregex_iterator(); ++it)
       keys.push_back((*it)[1]);
   }

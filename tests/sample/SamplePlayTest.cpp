@@ -55,9 +55,7 @@ class SamplePlay : public EngineTest::SampleGameTest {
     ScreenRecord* record = Record(screen);
     return record ? record->scene->FindObject(name) : nullptr;
   }
-  bool Flag(const std::string& name) const {
-    return std::find(player->SF.begin(), player->SF.end(), name) != player->SF.end();
-  }
+  bool Flag(const std::string& name) const { return EngineTest::HasFlag(*player, name); }
   std::string Current() {
     ScreenRecord* record = Screens().CurrentRecord();
     return record ? record->name : std::string();

@@ -149,13 +149,6 @@ std::vector<Reference> ScriptReferences(const std::string& text, const std::stri
   return found;
 }
 
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 std::vector<std::string> FilesIn(const std::string& folder, const std::string& extension) {
   std::vector<std::string> files;
   if (!std::filesystem::is_directory(folder)) return files;
@@ -299,7 +292,7 @@ class SampleReferences : public EngineTest::SampleGameTest {
     for (const std::string& path : FilesIn("data/lua", ".lua")) {
       const std::string file = "data/lua/" + Stem(path) + ".lua";
       std::string text;
-      std::stringstream lines(ReadText(path));
+      std::stringstream lines(EngineTest::ReadFileBytes(path));
       for (std::string line; std::getline(lines, line);) text += line.substr(0, line.find("--")) + "\n";
       // A shared script (common.lua) runs in every scene.
       std::vector<std::string> ownScenes = {Stem(path)};

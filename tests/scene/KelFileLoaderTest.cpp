@@ -2,9 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
-#include <sstream>
 
 #include "app/GameApp.h"
 #include "scene/KelFile.h"
@@ -14,13 +12,6 @@
 using namespace Engine;
 
 namespace {
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 int FrameCount(const KelFile& scene, const KelObject& object) {
   int first = scene.firstFrame[object.number];
@@ -184,7 +175,7 @@ TEST_F(SceneLoaderTest, KeyTimesAreFramesAtTwentyFourASecond) {
 }
 
 TEST_F(SceneLoaderTest, SceneActionsComeFromTheFirstInit) {
-  dir.Write("data/xml/room.xml", ReadText(std::string(TEST_DATA_DIR) + "/scenes/room.xml"));
+  dir.Write("data/xml/room.xml", EngineTest::ReadFileBytes(std::string(TEST_DATA_DIR) + "/scenes/room.xml"));
   auto scene = Load("ROOM");
   EXPECT_EQ(scene->name, "room");
   ASSERT_TRUE(scene->sceneActions);
@@ -204,15 +195,15 @@ TEST_F(SceneLoaderTest, SceneActionsComeFromTheFirstInit) {
 }
 
 TEST_F(SceneLoaderTest, ListingMatchesTheGoldenFile) {
-  dir.Write("data/xml/room.xml", ReadText(std::string(TEST_DATA_DIR) + "/scenes/room.xml"));
+  dir.Write("data/xml/room.xml", EngineTest::ReadFileBytes(std::string(TEST_DATA_DIR) + "/scenes/room.xml"));
   std::filesystem::create_directories(dir.File("data/lua_auto"));
   auto scene = Load("room");
-  EXPECT_EQ(ReadText(dir.File("data/lua_auto/room.lua")),
-            ReadText(std::string(TEST_DATA_DIR) + "/scenes/room_listing.lua"));
+  EXPECT_EQ(EngineTest::ReadFileBytes(dir.File("data/lua_auto/room.lua")),
+            EngineTest::ReadFileBytes(std::string(TEST_DATA_DIR) + "/scenes/room_listing.lua"));
 }
 
 TEST_F(SceneLoaderTest, ListingIsNotWrittenWithoutItsFolder) {
-  dir.Write("data/xml/room.xml", ReadText(std::string(TEST_DATA_DIR) + "/scenes/room.xml"));
+  dir.Write("data/xml/room.xml", EngineTest::ReadFileBytes(std::string(TEST_DATA_DIR) + "/scenes/room.xml"));
   auto scene = Load("room");
   EXPECT_TRUE(scene->loaded);
   EXPECT_FALSE(std::filesystem::exists(dir.File("data/lua_auto")));
@@ -264,7 +255,7 @@ TEST_F(SceneLoaderTest, DescriptionWithoutResourceHasNoObjectsButIsLoaded) {
   EXPECT_TRUE(scene->loaded);
   EXPECT_TRUE(scene->objects.empty());
   EXPECT_FALSE(scene->sceneActions);
-  EXPECT_EQ(ReadText(dir.File("data/lua_auto/bare.lua")), "class_bare = {}\n\n");
+  EXPECT_EQ(EngineTest::ReadFileBytes(dir.File("data/lua_auto/bare.lua")), "class_bare = {}\n\n");
 }
 
 TEST_F(SceneLoaderTest, SizeAndEmittersFollowTheApplication) {

@@ -124,17 +124,17 @@ std::unique_ptr<Engine::KelFile> DrawingTest::MakeScene(const std::string& scene
 }
 
 void DrawingTest::WriteScript(const std::string& sceneName, const std::string& lua) const {
-  dir.Write("data/lua/" + sceneName + ".lua", lua);
+  EngineTest::WriteScript(dir, sceneName, lua);
 }
 
 float DrawingTest::Eval(const std::string& expression) {
   App();
-  Engine::RunScriptString("probe_value = (" + expression + ")");
-  return Engine::GetScriptNumber("probe_value");
+  return EngineTest::Eval(expression);
 }
 
 int DrawingTest::Asked(const std::string& className, const std::string& functionName) {
-  return static_cast<int>(Eval("checkglobal_asked[\"" + className + "." + functionName + "\"] or 0"));
+  App();
+  return EngineTest::Asked(className, functionName);
 }
 
 Engine::Image* DrawingTest::Picture(int w, int h, const std::vector<uint32_t>& argb) {

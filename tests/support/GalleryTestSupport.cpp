@@ -111,9 +111,7 @@ int GalleryPlayTest::SolvedRuns() const {
   return runs;
 }
 
-bool GalleryPlayTest::HasFlag(const std::string& flag) const {
-  return std::find(player->SF.begin(), player->SF.end(), flag) != player->SF.end();
-}
+bool GalleryPlayTest::HasFlag(const std::string& flag) const { return EngineTest::HasFlag(*player, flag); }
 
 void GalleryPlayTest::ProgramFrame() {
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);

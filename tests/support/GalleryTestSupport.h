@@ -2,7 +2,8 @@
 // file (tests/e2e/gallery/<word>.steps, the same file the real program is
 // played with under X) replayed through the title screen's input, as the
 // Board hands on the mouse, with frames of 16 ms between the events; and
-// the table every wing of the gallery adds its boards to.
+// the table of the gallery's boards, whose rows SampleGalleryTest.cpp lists
+// wing by wing.
 //
 // A steps file holds one command a line, in the 1366-wide layout ('#' starts
 // a comment):
@@ -76,7 +77,7 @@ class GalleryPlayTest : public SampleGameTest {
   void Up(int x, int y);
 };
 
-// The table of boards: a row per board, added by each wing.
+// The table of boards: a row per board.
 class SampleGalleryTest : public GalleryPlayTest, public ::testing::WithParamInterface<GalleryBoardRow> {
  protected:
   void StartGame() { GalleryPlayTest::StartGame(Screen()); }

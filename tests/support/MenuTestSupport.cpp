@@ -1,6 +1,5 @@
 #include "tests/support/MenuTestSupport.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <lua.hpp>
@@ -16,7 +15,6 @@
 namespace EngineTest {
 
 namespace {
-
 
 // The stub title screen: every menu event is noted.
 const char* const kMenuLua = R"(
@@ -59,10 +57,6 @@ void MenuHost::MouseUp(int x, int y, int clickCount) {
 }
 
 MenuTest::MenuTest() {
-  const char* old = std::getenv("XDG_DATA_HOME");
-  hadDataHome_ = old != nullptr;
-  if (old) previousDataHome_ = old;
-  setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
   game.Write("default.xml", "<variables><string name=\"PROD_NAME\" val=\"Menu Test\"/></variables>");
   game.Write("en/lang.xml", "<variables><string name=\"DEFAULT_PLAYER\" val=\"Player\"/></variables>");
   game.Write("data/lua/common.lua", kCheckGlobalLua);
@@ -72,12 +66,7 @@ MenuTest::MenuTest() {
              "<frame x=\"0\" y=\"0\" w=\"10\" h=\"10\"/></object></resource>");
 }
 
-MenuTest::~MenuTest() {
-  if (hadDataHome_)
-    setenv("XDG_DATA_HOME", previousDataHome_.c_str(), 1);
-  else
-    unsetenv("XDG_DATA_HOME");
-}
+MenuTest::~MenuTest() = default;
 
 void MenuTest::TearDown() {
   if (host && app_) app_->widgetManager->RemoveWidget(host);
@@ -107,11 +96,11 @@ Engine::MainMenu& MenuTest::Menu() {
 }
 
 void MenuTest::WriteScene(const std::string& sceneName, const std::string& body) const {
-  game.Write("data/xml/" + sceneName + ".xml", "<resource>\n" + body + "\n</resource>\n");
+  EngineTest::WriteScene(game, sceneName, body);
 }
 
 void MenuTest::WriteScript(const std::string& sceneName, const std::string& lua) const {
-  game.Write("data/lua/" + sceneName + ".lua", lua);
+  EngineTest::WriteScript(game, sceneName, lua);
 }
 
 void MenuTest::WriteUserFile(const std::string& name, const std::string& bytes) {
@@ -157,8 +146,7 @@ std::string MenuTest::TakeEvents() {
 
 float MenuTest::Eval(const std::string& expression) {
   App();
-  Engine::RunScriptString("probe_value = (" + expression + ")");
-  return Engine::GetScriptNumber("probe_value");
+  return EngineTest::Eval(expression);
 }
 
 std::string MenuTest::Text(const std::string& expression) {

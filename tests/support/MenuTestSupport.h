@@ -66,14 +66,12 @@ class MenuTest : public SdlWindowTest {
   void EnableFrames();
   bool Frame();
 
-  TempDir home;
+  ScopedUserFolder home;
   TempDir game;
   ScopedChdir in{game.Path()};
   MenuHost* host = nullptr;
 
  private:
-  std::string previousDataHome_;
-  bool hadDataHome_ = false;
   bool framesEnabled_ = false;
   uint32_t clock_ = 1000;
   std::unique_ptr<Engine::GameApp> app_;

@@ -36,12 +36,7 @@ class PlayerTest : public ::testing::Test {
 
   Engine::ScreenSelect& Screens() { return *player->mScreenSelect; }
 
-  // Runs frames until a screen change that waits for a fade to black or for
-  // a close-up's zoom-out has happened.
-  void Settle() {
-    for (int frame = 0; frame < 500 && (Screens().pendingScreen != -1 || Screens().zoomLeaving); ++frame)
-      Screens().Update(3.0f);
-  }
+  void Settle() { EngineTest::Settle(Screens()); }
 
   // A screen whose scene holds the objects, all visible; returns its index.
   int AddScreen(const std::string& name, std::initializer_list<const char*> objectNames,
@@ -99,11 +94,7 @@ class PlayerTest : public ::testing::Test {
     return player->RunCommandList(commands, item, quiet);
   }
 
-  bool HasFlag(const std::string& flag) const {
-    for (const std::string& f : player->SF)
-      if (f == flag) return true;
-    return false;
-  }
+  bool HasFlag(const std::string& flag) const { return EngineTest::HasFlag(*player, flag); }
 
   static bool Shown(const Engine::KelObject* object) {
     return !object->hidden && !object->invisible && (object->state & Engine::KelObject::kFadingOut) == 0;

@@ -14,11 +14,11 @@ Engine::GameApp& SceneTest::App() {
 }
 
 void SceneTest::WriteScene(const std::string& sceneName, const std::string& body) const {
-  dir.Write("data/xml/" + sceneName + ".xml", "<resource>\n" + body + "\n</resource>\n");
+  EngineTest::WriteScene(dir, sceneName, body);
 }
 
 void SceneTest::WriteScript(const std::string& sceneName, const std::string& lua) const {
-  dir.Write("data/lua/" + sceneName + ".lua", lua);
+  EngineTest::WriteScript(dir, sceneName, lua);
 }
 
 std::unique_ptr<Engine::KelFile> SceneTest::Load(const std::string& sceneName) {
@@ -27,12 +27,12 @@ std::unique_ptr<Engine::KelFile> SceneTest::Load(const std::string& sceneName) {
 
 float SceneTest::Eval(const std::string& expression) {
   App();
-  Engine::RunScriptString("probe_value = (" + expression + ")");
-  return Engine::GetScriptNumber("probe_value");
+  return EngineTest::Eval(expression);
 }
 
 int SceneTest::Asked(const std::string& className, const std::string& functionName) {
-  return static_cast<int>(Eval("checkglobal_asked[\"" + className + "." + functionName + "\"] or 0"));
+  App();
+  return EngineTest::Asked(className, functionName);
 }
 
 }  // namespace EngineTest

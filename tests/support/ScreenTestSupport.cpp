@@ -41,11 +41,11 @@ void ScreenTest::TearDown() {
 }
 
 void ScreenTest::WriteScene(const std::string& sceneName, const std::string& body) const {
-  dir.Write("data/xml/" + sceneName + ".xml", "<resource>\n" + body + "\n</resource>\n");
+  EngineTest::WriteScene(dir, sceneName, body);
 }
 
 void ScreenTest::WriteScript(const std::string& sceneName, const std::string& lua) const {
-  dir.Write("data/lua/" + sceneName + ".lua", lua);
+  EngineTest::WriteScript(dir, sceneName, lua);
 }
 
 void ScreenTest::WriteLoggingScript(const std::string& sceneName, const std::string& events) const {
@@ -98,14 +98,9 @@ std::string ScreenTest::Events() {
 
 void ScreenTest::ClearEvents() { Engine::RunScriptString("events = {}"); }
 
-float ScreenTest::Eval(const std::string& expression) {
-  Engine::RunScriptString("probe_value = (" + expression + ")");
-  return Engine::GetScriptNumber("probe_value");
-}
+float ScreenTest::Eval(const std::string& expression) { return EngineTest::Eval(expression); }
 
-bool ScreenTest::HasFlag(const std::string& flag) const {
-  return std::find(player->SF.begin(), player->SF.end(), flag) != player->SF.end();
-}
+bool ScreenTest::HasFlag(const std::string& flag) const { return EngineTest::HasFlag(*player, flag); }
 
 bool ScreenTest::Playing(const std::string& soundName) const {
   return std::find(app->playingNames.begin(), app->playingNames.end(), soundName) != app->playingNames.end();
@@ -123,10 +118,7 @@ void ScreenTest::DrawFrame() {
   g->EndFrame();
 }
 
-void ScreenTest::Settle() {
-  for (int frame = 0; frame < 500 && (Screens().pendingScreen != -1 || Screens().zoomLeaving); ++frame)
-    Screens().Update(3.0f);
-}
+void ScreenTest::Settle() { EngineTest::Settle(Screens()); }
 
 void ScreenTest::ClickAt(int x, int y, int button) {
   player->MouseMove(x, y);

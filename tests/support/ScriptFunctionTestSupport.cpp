@@ -1,6 +1,5 @@
 #include "tests/support/ScriptFunctionTestSupport.h"
 
-#include <cstdlib>
 #include <lua.hpp>
 
 #include "app/ScriptBridge.h"
@@ -10,20 +9,6 @@
 #include "scene/ScreenSelect.h"
 
 namespace EngineTest {
-
-ScopedDataHome::ScopedDataHome() {
-  const char* old = std::getenv("XDG_DATA_HOME");
-  hadOld_ = old != nullptr;
-  if (old) old_ = old;
-  setenv("XDG_DATA_HOME", home_.Path().c_str(), 1);
-}
-
-ScopedDataHome::~ScopedDataHome() {
-  if (hadOld_)
-    setenv("XDG_DATA_HOME", old_.c_str(), 1);
-  else
-    unsetenv("XDG_DATA_HOME");
-}
 
 void ScriptFunctionTest::SetUp() {
   SdlWindowTest::SetUp();

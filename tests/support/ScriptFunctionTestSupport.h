@@ -29,22 +29,6 @@ class RecordingMenu : public Engine::MainMenu {
   std::vector<std::string> events;
 };
 
-// The per-user folder in a folder of the test's own while it lives (SDL
-// finds it through XDG_DATA_HOME).
-class ScopedDataHome {
- public:
-  ScopedDataHome();
-  ~ScopedDataHome();
-  ScopedDataHome(const ScopedDataHome&) = delete;
-  ScopedDataHome& operator=(const ScopedDataHome&) = delete;
-  const std::string& Path() const { return home_.Path(); }
-
- private:
-  TempDir home_;
-  bool hadOld_ = false;
-  std::string old_;
-};
-
 class ScriptFunctionTest : public SdlWindowTest {
  protected:
   void SetUp() override;

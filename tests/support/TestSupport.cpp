@@ -2,13 +2,18 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 
+#include "app/ScriptBridge.h"
 #include "framework/Log.h"
+#include "scene/Player.h"
+#include "scene/ScreenSelect.h"
 
 namespace EngineTest {
 
@@ -101,6 +106,20 @@ void TempDir::Write(const std::string& name, const std::string& contents) const 
   out << contents;
 }
 
+std::vector<std::string> TempDir::Files() const {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(path_)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string ReadFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
 ScopedUserFolder::ScopedUserFolder() {
   const char* old = std::getenv("XDG_DATA_HOME");
   hadDataHome_ = old != nullptr;
@@ -144,6 +163,32 @@ Engine::Color SdlWindowTest::PixelAt(int x, int y) {
   uint32_t pixel = 0;
   SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
   return Engine::Color::FromArgb(pixel);
+}
+
+void WriteScene(const TempDir& game, const std::string& sceneName, const std::string& body) {
+  game.Write("data/xml/" + sceneName + ".xml", "<resource>\n" + body + "\n</resource>\n");
+}
+
+void WriteScript(const TempDir& game, const std::string& sceneName, const std::string& lua) {
+  game.Write("data/lua/" + sceneName + ".lua", lua);
+}
+
+float Eval(const std::string& expression) {
+  Engine::RunScriptString("probe_value = (" + expression + ")");
+  return Engine::GetScriptNumber("probe_value");
+}
+
+int Asked(const std::string& className, const std::string& functionName) {
+  return static_cast<int>(Eval("checkglobal_asked[\"" + className + "." + functionName + "\"] or 0"));
+}
+
+bool HasFlag(const Engine::Player& player, const std::string& flag) {
+  return std::find(player.SF.begin(), player.SF.end(), flag) != player.SF.end();
+}
+
+void Settle(Engine::ScreenSelect& screens) {
+  for (int frame = 0; frame < 500 && (screens.pendingScreen != -1 || screens.zoomLeaving); ++frame)
+    screens.Update(3.0f);
 }
 
 SDL_Texture* SolidTexture(SDL_Renderer* renderer, int w, int h, uint32_t argb) {

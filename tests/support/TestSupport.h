@@ -1,5 +1,7 @@
 // Shared test helpers: a headless SDL window with a software renderer, a
-// temporary folder, and the log guard that fails a test on an unexpected error.
+// temporary folder, the log guard that fails a test on an unexpected error,
+// and the few probes of a game folder, the script state and a game in
+// progress that several fixtures share.
 #pragma once
 
 #include <SDL.h>
@@ -9,6 +11,11 @@
 #include <vector>
 
 #include "framework/Color.h"
+
+namespace Engine {
+class Player;
+class ScreenSelect;
+}  // namespace Engine
 
 namespace EngineTest {
 
@@ -44,6 +51,8 @@ class TempDir {
   const std::string& Path() const { return path_; }
   std::string File(const std::string& name) const { return path_ + "/" + name; }
   void Write(const std::string& name, const std::string& contents) const;
+  // The names of the entries directly inside, sorted.
+  std::vector<std::string> Files() const;
 
  private:
   std::string path_;
@@ -58,6 +67,8 @@ class ScopedUserFolder {
   ScopedUserFolder(const ScopedUserFolder&) = delete;
   ScopedUserFolder& operator=(const ScopedUserFolder&) = delete;
   const std::string& Path() const { return home_.Path(); }
+  std::string File(const std::string& name) const { return home_.File(name); }
+  void Write(const std::string& name, const std::string& contents) const { home_.Write(name, contents); }
 
  private:
   TempDir home_;
@@ -91,6 +102,26 @@ class SdlWindowTest : public ::testing::Test {
 // (a class table's function runs and answers 1, else 0), counting every
 // question in the global table "checkglobal_asked" under "class.function".
 extern const char* const kCheckGlobalLua;
+
+// A file's bytes as they are on disk; empty when it cannot be read.
+std::string ReadFileBytes(const std::string& path);
+
+// Writes data/xml/<name>.xml into the game folder, wrapping the body in <resource>.
+void WriteScene(const TempDir& game, const std::string& sceneName, const std::string& body);
+// Writes data/lua/<name>.lua into the game folder.
+void WriteScript(const TempDir& game, const std::string& sceneName, const std::string& lua);
+// The value of a Lua expression in the running script state, as a number (0
+// for anything else).
+float Eval(const std::string& expression);
+// How often the CheckGlobal of kCheckGlobalLua was asked for that function of
+// that class table.
+int Asked(const std::string& className, const std::string& functionName);
+
+// Whether the game in progress has set the flag.
+bool HasFlag(const Engine::Player& player, const std::string& flag);
+// Runs frames until a screen change that waits for a fade to black or for a
+// close-up's zoom-out has happened.
+void Settle(Engine::ScreenSelect& screens);
 
 // A texture of one solid colour (ARGB) for drawing tests.
 SDL_Texture* SolidTexture(SDL_Renderer* renderer, int w, int h, uint32_t argb);
