@@ -13,7 +13,6 @@ using Engine::TruncateToInt;
 namespace {
 // The pointer must leave the press point by this much before a drag picks its axis.
 constexpr int kAxisDistance = 2;
-constexpr int kSlideSoundDistance = 20;
 // A quick move (more than this in one step) sounds, at most once a second.
 constexpr int kQuickStep = 10;
 }  // namespace
@@ -26,12 +25,9 @@ CBricks::CBricks(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost> h
 
 void CBricks::ResetBricks() {
   if (!scene) return;
-  for (const std::unique_ptr<KelObject>& object : scene->objects) {
-    object->x = object->loadX;
-    object->y = object->loadY;
-    object->mark = NameStartsWith(object.get(), "BLOCK");
+  ReturnToLoad(*scene, [](const KelObject& object) { return NameStartsWith(&object, "BLOCK"); });
+  for (const std::unique_ptr<KelObject>& object : scene->objects)
     if (object->mark) object->invisible = true;
-  }
 }
 
 void CBricks::MouseDown(int x, int y, int) {
@@ -71,29 +67,20 @@ void CBricks::Slide(int x, int y) {
   } else {
     range = {kLeft, kRight};
   }
-  for (const std::unique_ptr<KelObject>& other : scene->objects)
-    if (other.get() != dragged && other->mark) LimitSlide(box, SlideBoxOf(*scene, *other), !vertical, range);
+  range = LaneRange(*scene, *dragged, !vertical, range);
   if (!vertical) {
-    const int half = box.width / 2;
-    dragged->x += x - lastX;
-    if (range.lower > dragged->x - half) dragged->x = range.lower + half;
-    if (dragged->x + half > range.upper) dragged->x = range.upper - half;
+    SlideWithin(dragged->x, x - lastX, box.width / 2, range);
     return;
   }
-  const int half = box.height / 2;
-  dragged->y += y - lastY;
-  if (range.lower > dragged->y - half) dragged->y = range.lower + half;
-  if (dragged->y + half > range.upper) {
-    dragged->y = range.upper - half;
-    if (dragged == target && range.upper == kExitBottom) Solve();
-  }
+  if (SlideWithin(dragged->y, y - lastY, box.height / 2, range) && dragged == target && range.upper == kExitBottom)
+    Solve();
 }
 
 void CBricks::MouseUp(int x, int y, int) {
   if (!dragged) return;
   if (axisChosen && !IsSolved()) gliding = dragged;
   dragged = nullptr;
-  if (std::abs(x - pressX) > kSlideSoundDistance || std::abs(y - pressY) > kSlideSoundDistance) Sound("slide");
+  if (DraggedFar(x, y, pressX, pressY)) Sound("slide");
 }
 
 // The grid lines are counted from the lower limit for the low edge and back
