@@ -21,6 +21,11 @@ CBricks::CBricks(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost> h
     : MiniGame(kKind, board, std::move(host)) {
   target = Bind("BLOCK_1");
   ResetBricks();
+  if (!scene) return;
+  for (const std::unique_ptr<KelObject>& brick : scene->objects)
+    if (brick->mark)
+      if (KelObject* companion = scene->FindObject("_" + brick->name)) companions_.emplace_back(brick.get(), companion);
+  glow_ = scene->FindObject("_BLOCK_1");
 }
 
 void CBricks::ResetBricks() {
@@ -119,20 +124,14 @@ void CBricks::Update(float dt) {
   clock += dt * 0.01f;
   slideSoundTimer -= dt * 0.01f;
   if (gliding && scene) Glide(dt);
-  if (!scene) return;
-  for (const std::unique_ptr<KelObject>& brick : scene->objects) {
-    if (!brick->mark) continue;
-    KelObject* companion = scene->FindObject("_" + brick->name);
-    if (!companion) continue;
+  for (const auto& [brick, companion] : companions_) {
     companion->x = TruncateToInt(brick->x - brick->loadX) + companion->loadX;
     companion->y = TruncateToInt(brick->y - brick->loadY) + companion->loadY;
   }
 }
 
 void CBricks::Draw(Engine::Graphics& g) {
-  if (!Active() || !scene) return;
-  KelObject* glow = scene->FindObject("_BLOCK_1");
-  if (glow) DrawGlow(g, glow, std::sin(clock * 5) * 127 + 128);
+  if (Active() && glow_) DrawGlow(g, glow_, std::sin(clock * 5) * 127 + 128);
 }
 
 bool CBricks::CanSkip() { return Active() && !IsSolved(); }
