@@ -1,6 +1,7 @@
 #include "minigames/CArcSwap.h"
 
 #include "framework/FileLayer.h"
+#include "minigames/TurnGrip.h"
 #include "scene/KelFile.h"
 #include "scene/KelObject.h"
 #include "scene/SceneNumbers.h"
@@ -14,11 +15,6 @@ constexpr size_t kSlotCharacter = 6, kRingCharacter = 8;
 constexpr int kShuffleDraws = 10;
 // Degrees a loose arc turns home per hundredth of a second once solved.
 constexpr float kHomeTurn = 0.5f;
-
-void Normalise(float& angle) {
-  while (angle < 0) angle += 360;
-  while (angle >= 360) angle -= 360;
-}
 
 }  // namespace
 
@@ -73,8 +69,8 @@ bool CArcSwap::SwapPieces(int ia, int ib, bool lockArrivals) {
     if (c >= 360) c -= 360;
     a->angle -= c;
     b->angle += c;
-    Normalise(a->angle);
-    Normalise(b->angle);
+    a->angle = WrapDegrees(a->angle);
+    b->angle = WrapDegrees(b->angle);
     if (lockArrivals)
       for (KelObject* arrived : {b, a})
         if (arrived->angle == 0) {

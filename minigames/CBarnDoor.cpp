@@ -1,16 +1,9 @@
 #include "minigames/CBarnDoor.h"
 
-#include <cstdlib>
-
 #include "scene/KelFile.h"
 #include "scene/KelObject.h"
 
 using Engine::KelObject;
-
-namespace {
-// A drag longer than this along either axis sounds when the block is let go.
-constexpr int kSlideSoundDistance = 20;
-}  // namespace
 
 CBarnDoor::CBarnDoor(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost> host)
     : MiniGame(kKind, board, std::move(host)) {
@@ -24,12 +17,7 @@ CBarnDoor::CBarnDoor(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHos
 bool CBarnDoor::Finished() const { return target->IsDisabled(); }
 
 void CBarnDoor::ResetBlocks() {
-  if (scene)
-    for (const std::unique_ptr<KelObject>& object : scene->objects) {
-      object->x = object->loadX;
-      object->y = object->loadY;
-      object->mark = NameStartsWith(object.get(), "BLOCK");
-    }
+  if (scene) ReturnToLoad(*scene, [](const KelObject& object) { return NameStartsWith(&object, "BLOCK"); });
   for (KelObject* look : {okHighlight, okPressedLook, ok}) look->Hide(false);
 }
 
@@ -39,21 +27,13 @@ void CBarnDoor::MouseMove(int x, int y) {
     overOk = Covers(ok, BoardX(x), BoardY(y));
     return;
   }
-  const int w = scene->GetFrameWidth(dragged->frame), h = scene->GetFrameHeight(dragged->frame);
-  if (w > h) {
-    const int half = w / 2;
-    dragged->x += x - lastX;
-    if (range.lower > dragged->x - half) dragged->x = range.lower + half;
-    if (dragged->x + half > range.upper) {
-      dragged->x = range.upper - half;
-      // Only the frame's own edge lets the target out, not a block ending there.
-      if (dragged == target && range.upper == kRight) Solve();
-    }
+  if (SlidesHorizontally(*scene, *dragged)) {
+    // Only the frame's own edge lets the target out, not a block ending there.
+    if (SlideWithin(dragged->x, x - lastX, scene->GetFrameWidth(dragged->frame) / 2, range) && dragged == target &&
+        range.upper == kRight)
+      Solve();
   } else {
-    const int half = h / 2;
-    dragged->y += y - lastY;
-    if (range.lower > dragged->y - half) dragged->y = range.lower + half;
-    if (dragged->y + half > range.upper) dragged->y = range.upper - half;
+    SlideWithin(dragged->y, y - lastY, scene->GetFrameHeight(dragged->frame) / 2, range);
   }
   lastX = x;
   lastY = y;
@@ -71,11 +51,8 @@ void CBarnDoor::MouseDown(int x, int y, int) {
   dragged = o;
   lastX = pressX = x;
   lastY = pressY = y;
-  const SlideBox box = SlideBoxOf(*scene, *o);
-  const bool horizontal = box.width > box.height;
-  range = horizontal ? SlideRange{kLeft, kRight} : SlideRange{kTop, kBottom};
-  for (const std::unique_ptr<KelObject>& other : scene->objects)
-    if (other.get() != o && other->mark) LimitSlide(box, SlideBoxOf(*scene, *other), horizontal, range);
+  const bool horizontal = SlidesHorizontally(*scene, *o);
+  range = LaneRange(*scene, *o, horizontal, horizontal ? SlideRange{kLeft, kRight} : SlideRange{kTop, kBottom});
 }
 
 // The button counts only for a press that began on it: a release over it
@@ -90,7 +67,7 @@ void CBarnDoor::MouseUp(int x, int y, int) {
   }
   if (!dragged) return;
   dragged = nullptr;
-  if (std::abs(x - pressX) > kSlideSoundDistance || std::abs(y - pressY) > kSlideSoundDistance) Sound("slide");
+  if (DraggedFar(x, y, pressX, pressY)) Sound("slide");
 }
 
 bool CBarnDoor::SkipAllowed() { return !Finished(); }

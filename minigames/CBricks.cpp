@@ -13,7 +13,6 @@ using Engine::TruncateToInt;
 namespace {
 // The pointer must leave the press point by this much before a drag picks its axis.
 constexpr int kAxisDistance = 2;
-constexpr int kSlideSoundDistance = 20;
 // A quick move (more than this in one step) sounds, at most once a second.
 constexpr int kQuickStep = 10;
 }  // namespace
@@ -22,16 +21,18 @@ CBricks::CBricks(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost> h
     : MiniGame(kKind, board, std::move(host)) {
   target = Bind("BLOCK_1");
   ResetBricks();
+  if (!scene) return;
+  for (const std::unique_ptr<KelObject>& brick : scene->objects)
+    if (brick->mark)
+      if (KelObject* companion = scene->FindObject("_" + brick->name)) companions_.emplace_back(brick.get(), companion);
+  glow_ = scene->FindObject("_BLOCK_1");
 }
 
 void CBricks::ResetBricks() {
   if (!scene) return;
-  for (const std::unique_ptr<KelObject>& object : scene->objects) {
-    object->x = object->loadX;
-    object->y = object->loadY;
-    object->mark = NameStartsWith(object.get(), "BLOCK");
+  ReturnToLoad(*scene, [](const KelObject& object) { return NameStartsWith(&object, "BLOCK"); });
+  for (const std::unique_ptr<KelObject>& object : scene->objects)
     if (object->mark) object->invisible = true;
-  }
 }
 
 void CBricks::MouseDown(int x, int y, int) {
@@ -71,29 +72,20 @@ void CBricks::Slide(int x, int y) {
   } else {
     range = {kLeft, kRight};
   }
-  for (const std::unique_ptr<KelObject>& other : scene->objects)
-    if (other.get() != dragged && other->mark) LimitSlide(box, SlideBoxOf(*scene, *other), !vertical, range);
+  range = LaneRange(*scene, *dragged, !vertical, range);
   if (!vertical) {
-    const int half = box.width / 2;
-    dragged->x += x - lastX;
-    if (range.lower > dragged->x - half) dragged->x = range.lower + half;
-    if (dragged->x + half > range.upper) dragged->x = range.upper - half;
+    SlideWithin(dragged->x, x - lastX, box.width / 2, range);
     return;
   }
-  const int half = box.height / 2;
-  dragged->y += y - lastY;
-  if (range.lower > dragged->y - half) dragged->y = range.lower + half;
-  if (dragged->y + half > range.upper) {
-    dragged->y = range.upper - half;
-    if (dragged == target && range.upper == kExitBottom) Solve();
-  }
+  if (SlideWithin(dragged->y, y - lastY, box.height / 2, range) && dragged == target && range.upper == kExitBottom)
+    Solve();
 }
 
 void CBricks::MouseUp(int x, int y, int) {
   if (!dragged) return;
   if (axisChosen && !IsSolved()) gliding = dragged;
   dragged = nullptr;
-  if (std::abs(x - pressX) > kSlideSoundDistance || std::abs(y - pressY) > kSlideSoundDistance) Sound("slide");
+  if (DraggedFar(x, y, pressX, pressY)) Sound("slide");
 }
 
 // The grid lines are counted from the lower limit for the low edge and back
@@ -132,20 +124,14 @@ void CBricks::Update(float dt) {
   clock += dt * 0.01f;
   slideSoundTimer -= dt * 0.01f;
   if (gliding && scene) Glide(dt);
-  if (!scene) return;
-  for (const std::unique_ptr<KelObject>& brick : scene->objects) {
-    if (!brick->mark) continue;
-    KelObject* companion = scene->FindObject("_" + brick->name);
-    if (!companion) continue;
+  for (const auto& [brick, companion] : companions_) {
     companion->x = TruncateToInt(brick->x - brick->loadX) + companion->loadX;
     companion->y = TruncateToInt(brick->y - brick->loadY) + companion->loadY;
   }
 }
 
 void CBricks::Draw(Engine::Graphics& g) {
-  if (!Active() || !scene) return;
-  KelObject* glow = scene->FindObject("_BLOCK_1");
-  if (glow) DrawGlow(g, glow, std::sin(clock * 5) * 127 + 128);
+  if (Active() && glow_) DrawGlow(g, glow_, std::sin(clock * 5) * 127 + 128);
 }
 
 bool CBricks::SkipAllowed() { return Active(); }

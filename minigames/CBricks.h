@@ -9,6 +9,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "minigames/MiniGame.h"
 #include "minigames/SlidingBlocks.h"
@@ -57,4 +59,8 @@ class CBricks : public Engine::MiniGame {
   // positions, the move, the clamps.
   void Slide(int x, int y);
   void Glide(float dt);
+
+  // Found once: a loaded board's objects and names stay as they are.
+  std::vector<std::pair<Engine::KelObject*, Engine::KelObject*>> companions_;  // brick, its picture
+  Engine::KelObject* glow_ = nullptr;                                          // "_BLOCK_1"
 };

@@ -1,7 +1,5 @@
 #include "minigames/CBricks1.h"
 
-#include <cstdlib>
-
 #include "scene/KelFile.h"
 #include "scene/KelObject.h"
 #include "scene/SceneNumbers.h"
@@ -10,7 +8,6 @@ using Engine::KelObject;
 using Engine::TruncateToInt;
 
 namespace {
-constexpr int kSlideSoundDistance = 20;
 // Bricks are named "BLOCK" and one more character.
 constexpr size_t kBrickNameLength = 7;
 }  // namespace
@@ -25,21 +22,15 @@ bool CBricks1::Active() const { return lid->hidden; }
 
 void CBricks1::ResetBricks() {
   if (!scene) return;
-  for (const std::unique_ptr<KelObject>& object : scene->objects) {
-    object->x = object->loadX;
-    object->y = object->loadY;
-    object->mark = object->name.size() == kBrickNameLength && NameStartsWith(object.get(), "BLOCK");
-  }
-}
-
-bool CBricks1::IsHorizontal(const KelObject* brick) const {
-  return scene->GetFrameWidth(brick->frame) > scene->GetFrameHeight(brick->frame);
+  ReturnToLoad(*scene, [](const KelObject& object) {
+    return object.name.size() == kBrickNameLength && NameStartsWith(&object, "BLOCK");
+  });
 }
 
 KelObject* CBricks1::UsableHole(const KelObject* brick) const {
   KelObject* hole = scene ? scene->FindObject(brick->name + "_HOLE") : nullptr;
   if (!hole) return nullptr;
-  if (IsHorizontal(brick) ? hole->x == brick->loadX : hole->y == brick->loadY) return nullptr;
+  if (SlidesHorizontally(*scene, *brick) ? hole->x == brick->loadX : hole->y == brick->loadY) return nullptr;
   return hole;
 }
 
@@ -61,8 +52,7 @@ void CBricks1::MouseDown(int x, int y, int) {
   lastX = pressX = x;
   lastY = pressY = y;
   holeLimit = -1;
-  const SlideBox box = SlideBoxOf(*scene, *o);
-  const bool horizontal = box.width > box.height;
+  const bool horizontal = SlidesHorizontally(*scene, *o);
   range = horizontal ? SlideRange{kLeft, kRight} : SlideRange{kTop, kBottom};
   if (KelObject* hole = scene->FindObject(o->name + "_HOLE")) {
     // The brick drops in with its near edge at the hole's centre.
@@ -74,13 +64,12 @@ void CBricks1::MouseDown(int x, int y, int) {
     else if (at > start)
       holeLimit = range.upper = TruncateToInt(size + at);
   }
-  for (const std::unique_ptr<KelObject>& other : scene->objects)
-    if (other.get() != o && other->mark) LimitSlide(box, SlideBoxOf(*scene, *other), horizontal, range);
+  range = LaneRange(*scene, *o, horizontal, range);
 }
 
 void CBricks1::MouseMove(int x, int y) {
   if (!dragged) return;
-  const bool horizontal = IsHorizontal(dragged);
+  const bool horizontal = SlidesHorizontally(*scene, *dragged);
   const int half = (horizontal ? scene->GetFrameWidth(dragged->frame) : scene->GetFrameHeight(dragged->frame)) / 2;
   float& along = horizontal ? dragged->x : dragged->y;
   along += horizontal ? x - lastX : y - lastY;
@@ -107,7 +96,7 @@ void CBricks1::Drop() {
 void CBricks1::MouseUp(int x, int y, int) {
   if (!dragged) return;
   dragged = nullptr;
-  if (std::abs(x - pressX) > kSlideSoundDistance || std::abs(y - pressY) > kSlideSoundDistance) Sound("metalslide1");
+  if (DraggedFar(x, y, pressX, pressY)) Sound("metalslide1");
 }
 
 bool CBricks1::SkipAllowed() { return Active(); }

@@ -45,6 +45,5 @@ class CBricks1 : public Engine::MiniGame {
   Engine::KelObject* lid;
 
  private:
-  bool IsHorizontal(const Engine::KelObject* brick) const;
   void Drop();
 };

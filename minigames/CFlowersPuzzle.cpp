@@ -7,6 +7,7 @@
 #include "framework/FileLayer.h"
 #include "framework/Globals.h"
 #include "framework/Graphics.h"
+#include "minigames/BoardText.h"
 #include "scene/KelFile.h"
 #include "scene/KelObject.h"
 #include "scene/SceneNumbers.h"
@@ -148,16 +149,9 @@ void CFlowersPuzzle::DrawDial(Engine::Graphics& g, int x, int y, int code, int t
 }
 
 void CFlowersPuzzle::Draw(Engine::Graphics& g) {
-  Engine::ImageFont* fontBefore = g.GetFont();
-  const Engine::Color colourBefore = g.GetColor();
-  g.SetFont(Engine::DefaultFont);
   const std::string caption = Engine::FormatDataText(Host().GetString("ROUND"), round);
-  g.SetColor(Engine::Color(0, 0, 0, 150));
-  g.DrawCodedText(caption, kCaptionX + 1, kCaptionY + 1, -1, 0, true, 0, -1, -1);
-  g.SetColor(Engine::Color(255, 255, 255, 255));
-  g.DrawCodedText(caption, kCaptionX, kCaptionY, -1, 0, true, 0, -1, -1);
-  g.SetColor(colourBefore);
-  g.SetFont(fontBefore);
+  DrawBoardText(g, Engine::DefaultFont, Engine::Color(0, 0, 0, 150), caption, kCaptionX + 1, kCaptionY + 1);
+  DrawBoardText(g, Engine::DefaultFont, Engine::Color(255, 255, 255, 255), caption, kCaptionX, kCaptionY);
 
   for (int index = 0; index < static_cast<int>(dials.size()); ++index) {
     float size = 100;

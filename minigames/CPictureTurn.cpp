@@ -7,16 +7,10 @@
 
 CPictureTurn::CPictureTurn(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost> host)
     : MiniGame(kKind, board, std::move(host)) {
-  if (scene)
-    for (const std::unique_ptr<Engine::KelObject>& object : scene->objects)
-      if (NameStartsWith(object.get(), "PIC")) {
-        object->mark = true;
-        pieces.push_back(object.get());
-      }
+  pieces = CollectMarked(scene, "PIC");
   risingPiece = Bind("PIC_2");
   // A piece that starts upright is turned away; 30 to 330 degrees.
-  for (Engine::KelObject* piece : pieces)
-    while (piece->angle == 0) piece->angle = static_cast<float>(RandomBelow(12)) * kStep;
+  TurnAwayFromZero(pieces, 12, kStep);
 }
 
 void CPictureTurn::MouseDown(int x, int y, int) {
@@ -44,11 +38,7 @@ void CPictureTurn::Update(float dt) {
     Solve();
     return;
   }
-  bool arrived = false;
-  for (Engine::KelObject* piece : pieces) {
-    // A full turn (from the data, or landed on exactly) is upright as well.
-    piece->angle = WrapDegrees(piece->angle);
-    arrived = SettleOnStep(piece->angle, kStep, kHalfStep, dt) || arrived;
-  }
-  if (arrived && soundPause.Take()) Sound("slide");
+  // A full turn (from the data, or landed on exactly) is upright as well.
+  WrapAll(pieces);
+  if (SettleAll(pieces, kStep, kHalfStep, dt, soundPause)) Sound("slide");
 }

@@ -13,19 +13,14 @@ const int kCombination[3] = {180, 252, 108};
 CRadio::CRadio(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost> host)
     : MiniGame(kKind, board, std::move(host)) {
   // The scene turns the disks; clicks pass through them to its controls.
-  if (scene)
-    for (const std::unique_ptr<Engine::KelObject>& object : scene->objects) {
-      const bool disk = NameStartsWith(object.get(), "DISK");
-      if (disk) object->state |= Engine::KelObject::kDisabled;
-      if (disk || NameIs(object.get(), "HANDLE")) {
-        object->mark = true;
-        dials.push_back(object.get());
-      }
-    }
+  dials = CollectMarked(scene, [](const Engine::KelObject& object) {
+    return NameStartsWith(&object, "DISK") || NameIs(&object, "HANDLE");
+  });
+  for (Engine::KelObject* dial : dials)
+    if (NameStartsWith(dial, "DISK")) dial->state |= Engine::KelObject::kDisabled;
   for (int d = 0; d < 3; ++d) disks[d] = Bind(Engine::StrFormat("DISK_%d", d + 1));
   // 36 to 324 degrees: no dial starts at 0.
-  for (Engine::KelObject* dial : dials)
-    while (dial->angle == 0) dial->angle = static_cast<float>(RandomBelow(10)) * kStep;
+  TurnAwayFromZero(dials, 10, kStep);
 }
 
 bool CRadio::ShowsCombination() const {
@@ -42,12 +37,8 @@ void CRadio::Update(float dt) {
     Solve();
     return;
   }
-  bool arrived = false;
-  for (Engine::KelObject* dial : dials) {
-    dial->angle = WrapDegrees(dial->angle);
-    arrived = SettleOnStep(dial->angle, kStep, kHalfStep, dt) || arrived;
-  }
-  if (arrived && soundPause.Take()) Sound("radio_tune");
+  WrapAll(dials);
+  if (SettleAll(dials, kStep, kHalfStep, dt, soundPause)) Sound("radio_tune");
 }
 
 void CRadio::DrawOverlay(Engine::Graphics& g) {

@@ -12,16 +12,10 @@ constexpr int kSearchSize = 3;
 
 CRingPuzzle::CRingPuzzle(Engine::KelFile* board, std::unique_ptr<Engine::MiniGameHost> host)
     : MiniGame(kKind, board, std::move(host)) {
-  if (scene)
-    for (const std::unique_ptr<Engine::KelObject>& object : scene->objects)
-      if (NameStartsWith(object.get(), "RING")) {
-        object->mark = true;
-        rings.push_back(object.get());
-      }
+  rings = CollectMarked(scene, "RING");
   lockRing = Bind("RING_2");
   // 30 to 330 degrees: no ring starts home.
-  for (Engine::KelObject* ring : rings)
-    while (ring->angle == 0) ring->angle = static_cast<float>(RandomBelow(12)) * kStep;
+  TurnAwayFromZero(rings, 12, kStep);
 }
 
 bool CRingPuzzle::Locked() const { return lockRing->invisible; }
@@ -44,14 +38,12 @@ void CRingPuzzle::Update(float dt) {
   soundPause.Update(dt * 0.01f);
   if (IsSolved() || grip.Held()) return;
   // A full turn, from the data or landed on exactly, stands home as well.
-  for (Engine::KelObject* ring : rings) ring->angle = WrapDegrees(ring->angle);
+  WrapAll(rings);
   const float first = rings.empty() ? 0 : rings.front()->angle;
   const bool together =
       std::all_of(rings.begin(), rings.end(), [first](const Engine::KelObject* ring) { return ring->angle == first; });
   if (!together && !skipped) {
-    bool arrived = false;
-    for (Engine::KelObject* ring : rings) arrived = SettleOnStep(ring->angle, kStep, kHalfStep, dt) || arrived;
-    if (arrived && soundPause.Take()) Sound("wood_slide");
+    if (SettleAll(rings, kStep, kHalfStep, dt, soundPause)) Sound("wood_slide");
     return;
   }
   // Home together, every arrival heard.

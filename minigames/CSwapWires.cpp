@@ -8,7 +8,6 @@
 #include "framework/FileLayer.h"
 #include "framework/Globals.h"
 #include "framework/Graphics.h"
-#include "framework/Random.h"
 #include "scene/KelFile.h"
 #include "scene/KelObject.h"
 #include "scene/SceneNumbers.h"
@@ -188,10 +187,8 @@ void CSwapWires::SparkAround(const Engine::KelObject* piece) {
   const float ox = scene ? scene->offsetX : 0, oy = scene ? scene->offsetY : 0;
   const bool placed = InPlace(piece);
   for (int n = 0; n < kSparksPerPiece; ++n) {
-    const float a = static_cast<float>(Engine::Rand() % 255 - 128);
-    const float b = static_cast<float>(Engine::Rand() % 255 - 128);
-    const float length = std::sqrt(a * a + b * b);
-    if (length == 0) continue;
+    float a, b, length;
+    if (!ElectricSparks::RandomDirection(a, b, length)) continue;
     const float ux = a / length, uy = b / length;
     Engine::SparkleParticle spark;
     spark.red = placed ? 100 : 255;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/FileLayer.h"
+#include "minigames/TurnGrip.h"
 #include "scene/KelFile.h"
 #include "scene/KelObject.h"
 #include "scene/SceneNumbers.h"
@@ -160,9 +161,7 @@ void CTokenBox::DragStep() {
     token.savedAngle = token.angle;
     token.savedBar = token.bar;
     if (token.bar == 0) {
-      token.angle += turn;
-      while (token.angle < 0) token.angle += 360;
-      while (token.angle >= 360) token.angle -= 360;
+      token.angle = WrapDegrees(token.angle + turn);
     }
     if (token.angle == 0) {
       token.bar += slide;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/Graphics.h"
+#include "minigames/ElectricSparks.h"
 #include "scene/KelFile.h"
 #include "scene/KelObject.h"
 #include "scene/SceneNumbers.h"
@@ -50,10 +51,8 @@ bool CVirus::Reset() {
     Body virus;
     virus.x = static_cast<float>(RandomBelow(550) + 50);
     virus.y = static_cast<float>(RandomBelow(400) + 50);
-    const float a = static_cast<float>(RandomBelow(255) - 128);
-    const float b = static_cast<float>(RandomBelow(255) - 128);
-    const float length = std::sqrt(a * a + b * b);
-    if (length > 0) {
+    float a, b, length;
+    if (ElectricSparks::RandomDirection(a, b, length)) {
       virus.vx = a / length * kVirusSpeed;
       virus.vy = b / length * kVirusSpeed;
     } else {

@@ -1,28 +1,10 @@
 #include "minigames/DiskRings.h"
 
-#include <memory>
-
-#include "framework/FileLayer.h"
-#include "framework/Random.h"
-#include "scene/KelFile.h"
 #include "scene/KelObject.h"
 
-namespace {
-bool IsRing(const Engine::KelObject& object) {
-  return object.name.size() >= 4 && Engine::EqualsIgnoreCase(object.name.substr(0, 4), "RING") == 0;
-}
-}  // namespace
-
 void DiskRings::Collect(Engine::KelFile* board, int steps, float step) {
-  rings_.clear();
-  if (!board) return;
-  for (const std::unique_ptr<Engine::KelObject>& object : board->objects)
-    if (IsRing(*object)) {
-      object->mark = true;
-      rings_.push_back(object.get());
-    }
-  for (Engine::KelObject* ring : rings_)
-    while (ring->angle == 0 && steps > 1) ring->angle = static_cast<float>(Engine::Rand() % steps) * step;
+  rings_ = CollectMarked(board, "RING");
+  TurnAwayFromZero(rings_, steps, step);
 }
 
 bool DiskRings::Grab(Engine::KelObject* object, int x, int y) {
@@ -40,8 +22,5 @@ bool DiskRings::Agree(float& common) const {
 }
 
 bool DiskRings::Settle(float dt, float step, float halfStep, bool home) {
-  bool sound = false;
-  for (Engine::KelObject* ring : rings_)
-    if (SettleOnStep(ring->angle, step, halfStep, dt, home) && pause.Take()) sound = true;
-  return sound;
+  return SettleAll(rings_, step, halfStep, dt, pause, home);
 }

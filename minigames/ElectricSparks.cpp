@@ -8,11 +8,16 @@
 
 ElectricSparks::ElectricSparks() { emitter.Setup(0, 0, 0, 0, -100, 50, 0, true, 10, false, 150, 0, 0); }
 
+bool ElectricSparks::RandomDirection(float& a, float& b, float& length) {
+  a = static_cast<float>(Engine::Rand() % 255 - 128);
+  b = static_cast<float>(Engine::Rand() % 255 - 128);
+  length = std::sqrt(a * a + b * b);
+  return length != 0;
+}
+
 void ElectricSparks::Spark(float x, float y) {
-  const float a = static_cast<float>(Engine::Rand() % 255 - 128);
-  const float b = static_cast<float>(Engine::Rand() % 255 - 128);
-  const float length = std::sqrt(a * a + b * b);
-  if (length == 0) return;
+  float a, b, length;
+  if (!RandomDirection(a, b, length)) return;
   Engine::SparkleParticle spark;
   spark.red = 100;
   spark.green = 100;

@@ -1,6 +1,8 @@
 #include "minigames/SlidingBlocks.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 
 #include "scene/KelFile.h"
 #include "scene/KelObject.h"
@@ -44,4 +46,38 @@ void LimitSlide(const SlideBox& dragged, const SlideBox& other, bool horizontal,
     range.upper = std::min(range.upper, top);
   else if (dragged.y > bottom)
     range.lower = std::max(range.lower, bottom);
+}
+
+bool SlidesHorizontally(const Engine::KelFile& board, const Engine::KelObject& block) {
+  return board.GetFrameWidth(block.frame) > board.GetFrameHeight(block.frame);
+}
+
+SlideRange LaneRange(const Engine::KelFile& board, const Engine::KelObject& dragged, bool horizontal,
+                     SlideRange range) {
+  const SlideBox box = SlideBoxOf(board, dragged);
+  for (const std::unique_ptr<Engine::KelObject>& other : board.objects)
+    if (other.get() != &dragged && other->mark) LimitSlide(box, SlideBoxOf(board, *other), horizontal, range);
+  return range;
+}
+
+bool SlideWithin(float& centre, int delta, int half, const SlideRange& range) {
+  centre += delta;
+  if (range.lower > centre - half) centre = range.lower + half;
+  if (centre + half > range.upper) {
+    centre = range.upper - half;
+    return true;
+  }
+  return false;
+}
+
+bool DraggedFar(int x, int y, int pressX, int pressY) {
+  return std::abs(x - pressX) > kSlideSoundDistance || std::abs(y - pressY) > kSlideSoundDistance;
+}
+
+void ReturnToLoad(Engine::KelFile& board, const std::function<bool(const Engine::KelObject&)>& isBlock) {
+  for (const std::unique_ptr<Engine::KelObject>& object : board.objects) {
+    object->x = object->loadX;
+    object->y = object->loadY;
+    object->mark = isBlock(*object);
+  }
 }

@@ -8,6 +8,8 @@
 // pictures were placed by hand, do not stop each other.
 #pragma once
 
+#include <functional>
+
 namespace Engine {
 class KelFile;
 class KelObject;
@@ -40,3 +42,24 @@ bool InSlideLane(const SlideBox& dragged, const SlideBox& other, bool horizontal
 // decide which side it is on; along y its top below the dragged block's
 // centre puts it ahead, its bottom above that centre behind.
 void LimitSlide(const SlideBox& dragged, const SlideBox& other, bool horizontal, SlideRange& range);
+
+// Whether the block slides along x: its frame is wider than high, so its
+// long side lies across.
+bool SlidesHorizontally(const Engine::KelFile& board, const Engine::KelObject& block);
+
+// The range narrowed by every other marked block of the board that stands
+// in the dragged block's lane.
+SlideRange LaneRange(const Engine::KelFile& board, const Engine::KelObject& dragged, bool horizontal, SlideRange range);
+
+// One step of a drag along an axis: the centre moves by delta and is held
+// so that the block, half its size to either side, stays within the range,
+// the lower limit first. True when the block stopped at the upper limit.
+bool SlideWithin(float& centre, int delta, int half, const SlideRange& range);
+
+// A drag longer than this along either axis sounds when the block is let go.
+constexpr int kSlideSoundDistance = 20;
+bool DraggedFar(int x, int y, int pressX, int pressY);
+
+// Every object of the board back at its load position, marked when it is
+// one of the blocks.
+void ReturnToLoad(Engine::KelFile& board, const std::function<bool(const Engine::KelObject&)>& isBlock);

@@ -1,7 +1,10 @@
 #include "minigames/TurnGrip.h"
 
 #include <cmath>
+#include <memory>
 
+#include "framework/Random.h"
+#include "scene/FxHelpers.h"
 #include "scene/KelFile.h"
 #include "scene/KelObject.h"
 
@@ -82,4 +85,38 @@ bool SettleOnStep(float& angle, float step, float halfStep, float turn, bool hom
     return passed;
   }
   return false;
+}
+
+std::vector<Engine::KelObject*> CollectMarked(Engine::KelFile* board,
+                                              const std::function<bool(const Engine::KelObject&)>& isPiece) {
+  std::vector<Engine::KelObject*> pieces;
+  if (!board) return pieces;
+  for (const std::unique_ptr<Engine::KelObject>& object : board->objects)
+    if (isPiece(*object)) {
+      object->mark = true;
+      pieces.push_back(object.get());
+    }
+  return pieces;
+}
+
+std::vector<Engine::KelObject*> CollectMarked(Engine::KelFile* board, const std::string& prefix) {
+  return CollectMarked(
+      board, [&prefix](const Engine::KelObject& object) { return Engine::HasPrefixIgnoreCase(object.name, prefix); });
+}
+
+void TurnAwayFromZero(const std::vector<Engine::KelObject*>& pieces, int steps, float step) {
+  // With a single step every draw would be 0 again.
+  for (Engine::KelObject* piece : pieces)
+    while (piece->angle == 0 && steps > 1) piece->angle = static_cast<float>(Engine::Rand() % steps) * step;
+}
+
+void WrapAll(const std::vector<Engine::KelObject*>& pieces) {
+  for (Engine::KelObject* piece : pieces) piece->angle = WrapDegrees(piece->angle);
+}
+
+bool SettleAll(const std::vector<Engine::KelObject*>& pieces, float step, float halfStep, float turn, SoundPause& pause,
+               bool home) {
+  bool arrived = false;
+  for (Engine::KelObject* piece : pieces) arrived = SettleOnStep(piece->angle, step, halfStep, turn, home) || arrived;
+  return arrived && pause.Take();
 }

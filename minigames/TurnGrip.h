@@ -9,9 +9,14 @@
 // screen (the piece's position plus its scene's offset).
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace Engine {
+class KelFile;
 class KelObject;
-}
+}  // namespace Engine
 
 class TurnGrip {
  public:
@@ -47,6 +52,21 @@ float WrapDegrees(float angle);
 // one at 0 arrives again.
 bool SettleOnStep(float& angle, float step, float halfStep, float turn, bool home = false);
 
+// The board's objects that isPiece accepts, in scene order, each marked as
+// a piece; none without a board.
+std::vector<Engine::KelObject*> CollectMarked(Engine::KelFile* board,
+                                              const std::function<bool(const Engine::KelObject&)>& isPiece);
+// Those whose names begin with the prefix, letter case ignored.
+std::vector<Engine::KelObject*> CollectMarked(Engine::KelFile* board, const std::string& prefix);
+
+// Every piece that stands at 0, in order, turned by a random number of
+// steps below `steps`, drawn again (one draw of the engine's generator each
+// time) while it comes out 0, so that no piece starts home.
+void TurnAwayFromZero(const std::vector<Engine::KelObject*>& pieces, int steps, float step);
+
+// Every piece's angle brought into one turn (WrapDegrees).
+void WrapAll(const std::vector<Engine::KelObject*>& pieces);
+
 // At most one sound a second for a group of settling pieces.
 class SoundPause {
  public:
@@ -61,3 +81,9 @@ class SoundPause {
  private:
   float pause_ = 0;
 };
+
+// One update of every piece settling on its step (or turning home, see
+// SettleOnStep); true when one arrived and the group's pause lets the
+// arrival sound play.
+bool SettleAll(const std::vector<Engine::KelObject*>& pieces, float step, float halfStep, float turn, SoundPause& pause,
+               bool home = false);
